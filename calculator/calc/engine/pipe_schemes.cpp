@@ -68,15 +68,16 @@ bool PipeHeatFlow(SchemeRun& run) {
   EngineState& e = run.Engine;
   e.InnerCoefficient = 1000;
   StartThinnestMeeting(e);
-  // Cold water outdoors in frost loses heat that its norm counts as a gain.
-  const bool countedAsGain = run.Session.CalcKindCode == 21211 && e.Tb > 0 && e.Tn < 0;
+  // Cold water outdoors has its norm as a gain but may well lose heat to the
+  // air: the flow is compared with the norm by its size, whichever way it goes.
+  const bool countedAsGain = run.Session.CalcKindCode == 21211;
   // The inputs and the resistances that no candidate changes, read once.
   const double kdp = run.Var("Kdp");
   const double rin = pipe.Rin(e);
   const double rwall = pipe.Rwall();
   ThicknessScan(run, [&](const Candidate& c) {
     double q = Div(kdp * (e.Tb - e.Tn), pipe.Rout(e, c.ThicknessMm) + pipe.Rins(e, c.ThicknessMm) + rin + rwall);
-    if (countedAsGain) q = -q;
+    if (countedAsGain) q = -std::abs(q);
     if (c.IsUsersThickness()) run.Write("QL", RoundHalfEven(q, 3));
     const double norm = run.Var("QL");
     if (!c.Step) return;
