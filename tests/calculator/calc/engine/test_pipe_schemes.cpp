@@ -207,7 +207,8 @@ TEST(PipeTemperatureChange, SpeedFillsTheBoreNotTheOuterDiameter) {
 }
 
 TEST(PipeTemperatureChange, CoolingKeepsTheThinnestStepAtOrAboveTheRequiredEnd) {
-  // 100 kg/h, required 60: bare ends at 30.2, 14 mm below 60, 15 mm at 60.96.
+  // 100 kg/h, required 60 (r = 70 / 40, linear): bare ends at 21.36, 14 mm
+  // below 60, 15 mm at 60.96.
   HeadlessResult result = RunHeadless(TemperatureChange(11114, "100"));
   EXPECT_DOUBLE_EQ(result.Values["Wiz"], 20);  // 15 up the pipe series
 }
