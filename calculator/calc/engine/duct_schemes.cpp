@@ -3,6 +3,7 @@
 
 #include "engine/duct_air.h"
 #include "engine/duct_scheme_sections.h"
+#include "engine/temperature_change.h"
 #include "number_format.h"
 
 namespace ovalto {
@@ -123,21 +124,18 @@ bool DuctTemperatureChange(SchemeRun& run) {
                          : Div(kdp * 3.6 * length * (2 * width + 2 * height), 1000 * massFlow * cp);
   const double tn = engine.Tn;
   const bool calculated = IsThicknessCalculated(run);
-  // The required end temperature chooses the law of the calculated mode. In
-  // the given mode the end temperature is the result and the one on screen
-  // is left from before, so the law follows the computed end, as on pipes.
-  const bool exponentialForRequired = calculated && Div(t1 - tn, t2 - tn) >= 2;
+  const auto transferUnitsAt = [&](double d) {
+    return Div(x, round ? RoundDuctResistance(engine, d, diameter) : FlatDuctResistance(engine, d));
+  };
+  // In the given mode the end on screen is left from before: the given
+  // thickness's own end chooses the law, as on pipes.
+  const TemperatureLaw law = LawOfTheRun(run, t1, tn, t2, transferUnitsAt);
   // The thinnest step whose air stays on the ambient's side of the required
   // end temperature, as in the pipe and tank schemes.
   StartThinnestMeeting(engine);
   ThicknessScan(run, [&](const Candidate& candidate) {
     const double d = candidate.ThicknessMm;
-    const double sumR = round ? RoundDuctResistance(engine, d, diameter) : FlatDuctResistance(engine, d);
-    const double e = Exp(Div(x, sumR));
-    const double exponentialEnd = Div(t1 - tn + e * tn, e);
-    const bool exponential = calculated ? exponentialForRequired : ExponentialLawApplies(t1, tn, exponentialEnd);
-    const double k = Div(sumR, x);
-    const double endTemperature = exponential ? exponentialEnd : Div(2 * k * t1 + 2 * tn - t1, 2 * k + 1);
+    const double endTemperature = EndTemperature(law, t1, tn, transferUnitsAt(d));
     if (!RecordCandidate(run, candidate, endTemperature, "T2", 2)) return;
     if (calculated) OfferMeeting(engine, d, EndTemperatureMeets(t1, tn, endTemperature, t2));
   });

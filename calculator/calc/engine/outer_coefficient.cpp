@@ -49,9 +49,24 @@ void TakeRadiationCoefficient(const CalcSession& session, EngineState& state) {
   }
 }
 
+// Natural convection from a surface a quarter of the way from the ambient
+// towards the substance (dTsurface) into still air.
+double StillAirAtCylinder(double dTsurface, double diameterMm) {
+  return 1.37 * Power(Div(1000 * dTsurface, 1.05 * diameterMm), 0.25);
+}
+
+double StillAirAtFlatWall(double dTsurface) { return 1.66 * Power(dTsurface, 1.0 / 3); }
+
+// Forced convection; no wind forces none.
+double WindAtCylinder(double wind, double diameterMm) {
+  if (!(wind > 0)) return 0;
+  return Div(3.9 * Power(wind, 0.6), Power(1.05 * diameterMm / 1000, 0.2));
+}
+
 // Wind along a flat wall: the air runs one and a half times the wall's
 // size (mm) before it leaves the wall.
 double WindAtFlatWall(double wind, double tn, double sizeMm) {
+  if (!(wind > 0)) return 0;
   return Div(Power(wind, 0.8) * (5.95 - 1.5 * tn / 100), Power(1.5 * sizeMm / 1000, 0.2));
 }
 
@@ -81,18 +96,20 @@ void CalcOuterCoefficient(CalcSession& session, EngineState& state) {
   const double wind = variables.GetVariable("W");
   const double dTsurface = std::abs(tref - tn) / 4;
   double convective = 0;
+  // Outdoors a weak wind or none leaves the natural convection of still air
+  // around the same shape, which the wind only outdoes once it blows harder.
   switch (ConvectionGroupOf(session.CalcKindCode)) {
     case ConvectionGroup::StillAirCylinder:
-      convective = 1.37 * Power(Div(1000 * dTsurface, 1.05 * size), 0.25);
+      convective = StillAirAtCylinder(dTsurface, size);
       break;
     case ConvectionGroup::WindCylinder:
-      if (wind > 0) convective = Div(3.9 * Power(wind, 0.6), Power(1.05 * size / 1000, 0.2));
+      convective = std::max(WindAtCylinder(wind, size), StillAirAtCylinder(dTsurface, size));
       break;
     case ConvectionGroup::StillAirFlatWall:
-      convective = 1.66 * Power(dTsurface, 1.0 / 3);
+      convective = StillAirAtFlatWall(dTsurface);
       break;
     case ConvectionGroup::WindFlatWall:
-      if (wind > 0) convective = WindAtFlatWall(wind, tn, size);
+      convective = std::max(WindAtFlatWall(wind, tn, size), StillAirAtFlatWall(dTsurface));
       break;
     case ConvectionGroup::None:
       if (session.CalcKindCode > 0) {

@@ -5,6 +5,7 @@
 
 #include "engine/annual_cost.h"
 #include "engine/scheme_sections.h"
+#include "engine/temperature_change.h"
 #include "number_format.h"
 
 namespace ovalto {
@@ -68,15 +69,16 @@ bool PipeHeatFlow(SchemeRun& run) {
   EngineState& e = run.Engine;
   e.InnerCoefficient = 1000;
   StartThinnestMeeting(e);
-  // Cold water outdoors in frost loses heat that its norm counts as a gain.
-  const bool countedAsGain = run.Session.CalcKindCode == 21211 && e.Tb > 0 && e.Tn < 0;
+  // Cold water outdoors has its norm as a gain but may well lose heat to the
+  // air: the flow is compared with the norm by its size, whichever way it goes.
+  const bool countedAsGain = run.Session.CalcKindCode == 21211;
   // The inputs and the resistances that no candidate changes, read once.
   const double kdp = run.Var("Kdp");
   const double rin = pipe.Rin(e);
   const double rwall = pipe.Rwall();
   ThicknessScan(run, [&](const Candidate& c) {
     double q = Div(kdp * (e.Tb - e.Tn), pipe.Rout(e, c.ThicknessMm) + pipe.Rins(e, c.ThicknessMm) + rin + rwall);
-    if (countedAsGain) q = -q;
+    if (countedAsGain) q = -std::abs(q);
     if (c.IsUsersThickness()) run.Write("QL", RoundHalfEven(q, 3));
     const double norm = run.Var("QL");
     if (!c.Step) return;
@@ -143,15 +145,13 @@ bool PipeTemperatureChange(SchemeRun& run) {
   const double length = run.Var("L");
   const double cp = run.Var("Cp");
   double required = run.Var("T2");
+  const auto transferUnitsAt = [&](double d) {
+    return Div(kdp * 3.6 * length, cp * flow * (pipe.Rout(e, d) + pipe.Rins(e, d) + rin + rwall));
+  };
+  const TemperatureLaw law = LawOfTheRun(run, e.T1, e.Tn, required, transferUnitsAt);
   ThicknessScan(run, [&](const Candidate& c) {
     const double d = c.ThicknessMm;
-    const double sumR = pipe.Rout(e, d) + pipe.Rins(e, d) + rin + rwall;
-    const double x = Div(kdp * 3.6 * length, cp * flow * sumR);
-    // (e^x Tn + T1 - Tn) / e^x, written over e^-x: a long bare pipe with a
-    // small flow has x past the range of e^x, and its end is the ambient.
-    const double exponential = e.Tn + (e.T1 - e.Tn) * Exp(-x);
-    const double linear = Div(2 * e.T1 - x * e.T1 + 2 * x * e.Tn, x + 2);
-    const double end = Finite(ExponentialLawApplies(e.T1, e.Tn, exponential) ? exponential : linear);
+    const double end = EndTemperature(law, e.T1, e.Tn, transferUnitsAt(d));
     if (c.IsUsersThickness()) {
       e.T2 = end;
       run.Write("T2", RoundHalfEven(end, 1));

@@ -41,14 +41,10 @@ TEST_F(OuterCoefficientTest, StillAirAroundAPipe) {
 
 TEST_F(OuterCoefficientTest, WindAroundAPipeAndTheCoveringsRadiation) {
   const std::string list = "Ms_,Dn,Wst,Lst,Kdp,Z,Tb,Tn,W,Ti_,Liz,Tp_,An,Be,Rg_,Np_,Wiz,Egod";
-  Set(11120, list, 60, -10);
-  session.Variables.SetVariable("Dn", "!", 57);
-  CalcOuterCoefficient(session, state);
-  EXPECT_DOUBLE_EQ(state.An, 4.2);  // no wind: radiation alone, 4.1785
-
   // W 5 under "PELLORIT TK" (0.35): aC = 3.9 * 5^0.6 / (1.05 * 0.057)^0.2
   // = 17.9901, aR = 0.2812; 18.2714 -> 18.3
   Set(11120, list, 60, -10, "PELLORIT TK");
+  session.Variables.SetVariable("Dn", "!", 57);
   session.Variables.SetVariable("W", "!", 5);
   CalcOuterCoefficient(session, state);
   EXPECT_DOUBLE_EQ(state.An, 18.3);
@@ -89,6 +85,38 @@ TEST_F(OuterCoefficientTest, WindRunsAlongOneAndAHalfTimesTheWallsSize) {
 
     // The heat-flow duct has no diameter either: its wall is its side too.
     Set(31321, "Lv,Hv,Kdp,Vv_,Tb,Wb,Tn,W,Ti_,Liz,Tp_,An,Wiz,QL,Rg_,Np_", 90, 5.9, "PELLORIT TK");
+    CalcOuterCoefficient(session, state);
+    EXPECT_DOUBLE_EQ(state.An, an) << wind;
+  }
+}
+
+TEST_F(OuterCoefficientTest, OutdoorsStillAirConvectsWhereTheWindIsWeak) {
+  // Tb 70, Tn -5 under "PELLORIT TK" (0.35): dT = 75 / 4 = 18.75,
+  // A = 2.8675, B = 2.68, aR = 0.35 * (A^4 - B^4) / 18.75 = 0.2991.
+  // Around a pipe of 57 mm still air gives 1.37 * (18750 / 59.85)^(1/4) =
+  // 5.7639, the wind 3.9 * W^0.6 / 0.05985^0.2 = 6.8494 * W^0.6.
+  const std::string pipe = "Ms_,Dn,Wst,Lst,Kdp,Tb,Tn,W,Ti_,Liz,Tp_,An,Wiz,QL,Rg_,Np_";
+  const std::pair<double, double> aroundThePipe[] = {{0, 6.1}, {0.3, 6.1}, {1, 7.1}, {3, 13.5}};
+  for (const auto& [wind, an] : aroundThePipe) {
+    Set(11121, pipe, 70, -5, "PELLORIT TK");
+    session.Variables.SetVariable("Dn", "!", 57);
+    session.Variables.SetVariable("W", "!", wind);
+    CalcOuterCoefficient(session, state);
+    EXPECT_DOUBLE_EQ(state.An, an) << wind;
+  }
+  // At a flat wall still air gives 1.66 * 18.75^(1/3) = 4.4103, the wind
+  // along 2000 mm W^0.8 * (5.95 + 0.075) / 3^0.2 = 4.8365 * W^0.8; a
+  // rectangular duct's side of 2000 mm alike.
+  const std::pair<double, double> atTheWall[] = {{0, 4.7}, {0.5, 4.7}, {1, 5.1}, {3, 11.9}};
+  for (const auto& [wind, an] : atTheWall) {
+    Set(11221, "De,Kdp,Z,Tb,Tn,W,Ti_,Liz,Tp_,An,Wiz,Qf,Rg_,Np_", 70, -5, "PELLORIT TK");
+    session.Variables.SetVariable("De", "!", 2000);
+    session.Variables.SetVariable("W", "!", wind);
+    CalcOuterCoefficient(session, state);
+    EXPECT_DOUBLE_EQ(state.An, an) << wind;
+
+    Set(31321, "Lv,Hv,Kdp,Vv_,Tb,Wb,Tn,W,Ti_,Liz,Tp_,An,Wiz,QL,Rg_,Np_", 70, -5, "PELLORIT TK");
+    session.Variables.SetVariable("Lv", "!", 2000);
     CalcOuterCoefficient(session, state);
     EXPECT_DOUBLE_EQ(state.An, an) << wind;
   }

@@ -126,6 +126,31 @@ TEST(PipeHeatFlow, ColdKindComparesTheGainWithItsNegativeNorm) {
   EXPECT_TRUE(result.Messages.empty());
 }
 
+TEST(PipeHeatFlow, ColdWaterOutdoorsComparesItsFlowWithTheNormBySize) {
+  // Water at 8 °C against a norm of -5 loses heat to air up to 8 °C and
+  // gains it above: |q(d)| = 1.2 * (8 - Tn) / SumR(d) must not pass 5.
+  // SumR(15) = 0.353678 + 1.613292 + 0.006006 + 0.000435 = 1.973411.
+  HeadlessInputs in = PipeInputs(21211);
+  in.Texts["Tb"] = "8";
+  in.Texts["W"] = "3";
+  in.Texts["QL"] = "-5";
+  // Tn -2: 20 mm lets 5.091 through, 21 mm 4.939; up the series to 23.
+  in.Texts["Tn"] = "-2";
+  EXPECT_DOUBLE_EQ(RunHeadless(in).Values["Wiz"], 23);
+  // Tn 0: 14 mm 5.074, 15 mm 9.6 / 1.973411 = 4.865; up to 20.
+  in.Texts["Tn"] = "0";
+  EXPECT_DOUBLE_EQ(RunHeadless(in).Values["Wiz"], 20);
+  // Tn 2: 8 mm 5.272, 9 mm 4.937.
+  in.Texts["Tn"] = "2";
+  EXPECT_DOUBLE_EQ(RunHeadless(in).Values["Wiz"], 9);
+  // Tn 20, a gain: 27 mm 5.071, 28 mm 4.959; up to 30.
+  in.Texts["Tn"] = "20";
+  EXPECT_DOUBLE_EQ(RunHeadless(in).Values["Wiz"], 30);
+  // A given layer's loss is written as the norm counts it: 20 mm at Tn 2.
+  in.Texts["Tn"] = "2";
+  EXPECT_DOUBLE_EQ(RunHeadless(Given(in, "20")).Values["QL"], -3.054);
+}
+
 TEST(PipeSurfaceTemperature, SurfaceOfTheGivenLayer) {
   // 20 mm: P = pi * 100 / 1000 = 0.314159; B = P * 10 * (2.032511 + 0.000435)
   // = 6.386687; Tsurf = (B * 20 + 90) / (1 + B) = 29.4765 -> 29.5
@@ -182,7 +207,8 @@ TEST(PipeTemperatureChange, SpeedFillsTheBoreNotTheOuterDiameter) {
 }
 
 TEST(PipeTemperatureChange, CoolingKeepsTheThinnestStepAtOrAboveTheRequiredEnd) {
-  // 100 kg/h, required 60: bare ends at 30.2, 14 mm below 60, 15 mm at 60.96.
+  // 100 kg/h, required 60 (r = 70 / 40, linear): bare ends at 21.36, 14 mm
+  // below 60, 15 mm at 60.96.
   HeadlessResult result = RunHeadless(TemperatureChange(11114, "100"));
   EXPECT_DOUBLE_EQ(result.Values["Wiz"], 20);  // 15 up the pipe series
 }
