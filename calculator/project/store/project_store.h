@@ -5,11 +5,11 @@
 //
 // Several copies of the program may share the folder. Each change is made
 // under their common lock on the file as it is then: when another copy wrote
-// it since this store read or wrote it, it is read again and only this
-// store's change (the record saved or deleted) is made on what it holds, so
-// the table after a change is the merged one. A project that another copy
-// changed, renumbered or deleted since an editor opened it is not saved over
-// without the user's word.
+// it since this store read or wrote it (its bytes differ), it is read again
+// and only this store's change (the record saved or deleted) is made on what
+// it holds, so the table after a change is the merged one. A project that
+// another copy changed, renumbered or deleted since an editor opened it is
+// not saved over without the user's word.
 #pragma once
 
 #include <optional>
@@ -39,7 +39,7 @@ class ProjectStore {
   // midway left in the folder.
   std::optional<std::string> Load();
   // Reads the file again when another copy wrote it since this store last
-  // read or wrote it; nothing is read otherwise.
+  // read or wrote it; the table stays as it is otherwise.
   std::optional<std::string> Refresh();
 
   // Each change writes the whole file and takes effect only when the write
@@ -79,7 +79,7 @@ class ProjectStore {
   // The table a change starts from, with what goes with it.
   struct Base {
     ProjectTable Table;
-    FileStamp Stamp;
+    FileContents Contents;
     bool HoldsFile = true;              // the file holds the table
     std::optional<std::string> Report;  // read again, and not whole
   };
@@ -95,7 +95,7 @@ class ProjectStore {
 
   std::string folder_;
   ProjectTable table_;
-  FileStamp stamp_;             // the file as this store last read or wrote it
+  FileContents contents_;       // the file as this store last read or wrote it
   bool fileHoldsTable_ = true;  // the file was read whole or written last
   bool keepAsidePending_ = false;
   std::string keptAside_;

@@ -1,5 +1,7 @@
 #include "store/project_store.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -231,6 +233,40 @@ TEST(ProjectStore, TwoCopiesKeepWhatTheOtherSavedOrDeleted) {
   EXPECT_EQ(restarted.Table()[1].ProjectName, "Склад");
   EXPECT_EQ(restarted.Table()[2].Number, "A-2");
   EXPECT_EQ(restarted.Table(), a.Table());
+}
+
+// Another copy's write whose file times stay as they were, as on a mount with
+// coarse times: it writes through a shared mapping of a page already dirty,
+// which the system does not stamp again.
+TEST(ProjectStore, AWriteTheFileTimesDoNotShowIsSeenByItsBytes) {
+  testing::ProjectFolder folder;
+  folder.Write("projects.iso", "P-1\t01.01.2026\tA\td\t\t00R\xB6\r\n");
+  const std::string path = folder.File("projects.iso");
+  const int fd = ::open(path.c_str(), O_RDWR);
+  ASSERT_GE(fd, 0);
+  const size_t size = std::filesystem::file_size(path);
+  char* bytes = static_cast<char*>(::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0));
+  ASSERT_NE(bytes, MAP_FAILED);
+  const size_t name = std::string_view(bytes, size).find('A');
+  bytes[name] = 'B';  // the page is dirty from now on
+
+  ProjectStore store(folder.Path());
+  ASSERT_FALSE(store.Load());
+  ASSERT_EQ(store.Table()[0].ProjectName, "B");
+  struct stat before {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+  bytes[name] = 'C';
+  struct stat after {};
+  ASSERT_EQ(::stat(path.c_str(), &after), 0);
+  ::munmap(bytes, size);
+  ::close(fd);
+  ASSERT_TRUE(before.st_ino == after.st_ino && before.st_size == after.st_size &&
+              before.st_mtim.tv_sec == after.st_mtim.tv_sec && before.st_mtim.tv_nsec == after.st_mtim.tv_nsec &&
+              before.st_ctim.tv_sec == after.st_ctim.tv_sec && before.st_ctim.tv_nsec == after.st_ctim.tv_nsec)
+      << "the write left the file's times as they were";
+
+  EXPECT_FALSE(store.Refresh());
+  EXPECT_EQ(store.Table()[0].ProjectName, "C");
 }
 
 TEST(ProjectStore, CopiesSavingAtTheSameTimeLoseNothing) {
