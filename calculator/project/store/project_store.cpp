@@ -122,7 +122,7 @@ std::optional<std::string> ProjectStore::Replace(ProjectTable table) {
 }
 
 ProjectStore::SaveResult ProjectStore::Save(ProjectForm& form, const std::optional<OpenedProject>& opened,
-                                            bool overOtherCopy) {
+                                            const std::optional<OtherCopyChange>& accepted) {
   SaveResult result;
   const FileLock lock(LockPath(), kLockWait);
   if (!lock.Held()) {
@@ -134,9 +134,10 @@ ProjectStore::SaveResult ProjectStore::Save(ProjectForm& form, const std::option
   std::optional<size_t> row;
   if (opened) {
     const ProjectPlace place = FindProject(base.Table, *opened);
-    if (place.Change != ProjectChange::None && !overOtherCopy) {
-      result.OtherCopy = OtherCopyChange{place.Change, opened->Record.Number,
-                                         place.Row ? base.Table[*place.Row].Number : std::string()};
+    result.OtherCopy = OtherCopyChangeOf(base.Table, *opened, place);
+    if (result.OtherCopy == accepted) {
+      result.OtherCopy.reset();
+    } else if (result.OtherCopy) {
       return result;
     }
     row = place.Row;
@@ -148,16 +149,23 @@ ProjectStore::SaveResult ProjectStore::Save(ProjectForm& form, const std::option
   return result;
 }
 
-std::optional<std::string> ProjectStore::Delete(size_t row) {
-  if (row >= table_.size()) return std::nullopt;
+ProjectStore::DeleteResult ProjectStore::Delete(const OpenedProject& shown,
+                                                const std::optional<OtherCopyChange>& accepted) {
+  DeleteResult result;
   const FileLock lock(LockPath(), kLockWait);
-  if (!lock.Held()) return WriteFailure(FilePath(), lock.Failure());
-  Base base = CurrentBase();
-  if (const std::optional<size_t> at = FindRecord(base.Table, table_[row]).Row) {
-    base.Table.erase(base.Table.begin() + static_cast<std::ptrdiff_t>(*at));
+  if (!lock.Held()) {
+    result.WriteError = WriteFailure(FilePath(), lock.Failure());
+    return result;
   }
-  if (std::optional<std::string> error = WriteTable(std::move(base.Table))) return error;
-  return base.Report;
+  Base base = CurrentBase();
+  result.ReadReport = std::move(base.Report);
+  const ProjectPlace place = FindProject(base.Table, shown);
+  result.OtherCopy = OtherCopyChangeOf(base.Table, shown, place);
+  if (result.OtherCopy && (result.OtherCopy != accepted || !place.Row)) return result;
+  result.OtherCopy.reset();
+  base.Table.erase(base.Table.begin() + static_cast<std::ptrdiff_t>(*place.Row));
+  result.WriteError = WriteTable(std::move(base.Table));
+  return result;
 }
 
 std::optional<std::string> ProjectStore::Write() {

@@ -8,8 +8,9 @@
 // it since this store read or wrote it (its bytes differ), it is read again
 // and only this store's change (the record saved or deleted) is made on what
 // it holds, so the table after a change is the merged one. A project that
-// another copy changed, renumbered or deleted since an editor opened it is
-// not saved over without the user's word.
+// another copy changed, renumbered or deleted since an editor opened it or
+// the list showed it is neither saved over nor deleted without the user's
+// word.
 #pragma once
 
 #include <optional>
@@ -58,12 +59,24 @@ class ProjectStore {
     bool Saved() const { return !Check && !OtherCopy && !WriteError; }
   };
   // `opened` is the project as the editor opened it, nothing for a new one.
-  // With `overOtherCopy` the editor's version goes over whatever another copy
-  // made of the project (back in when it was deleted).
-  SaveResult Save(ProjectForm& form, const std::optional<OpenedProject>& opened, bool overOtherCopy = false);
-  // The error, or the report on a file another copy left that did not read
-  // whole; the table is to be shown again either way.
-  std::optional<std::string> Delete(size_t row);
+  // `accepted` is what the user agreed to write over: the editor's version
+  // goes over the project (back in when it was deleted) only while another
+  // copy's change is still exactly that one.
+  SaveResult Save(ProjectForm& form, const std::optional<OpenedProject>& opened,
+                  const std::optional<OtherCopyChange>& accepted = std::nullopt);
+
+  struct DeleteResult {
+    // Another copy changed, renumbered or deleted the project since the list
+    // showed it: nothing deleted until the user decides (a deleted one is
+    // only to be told).
+    std::optional<OtherCopyChange> OtherCopy;
+    std::optional<std::string> WriteError;
+    // The report on a file another copy left that did not read whole.
+    std::optional<std::string> ReadReport;
+  };
+  // Deletes the project `shown` as the list showed it; `accepted` as for
+  // Save. The table is to be shown again whatever the result.
+  DeleteResult Delete(const OpenedProject& shown, const std::optional<OtherCopyChange>& accepted = std::nullopt);
   // Writes the table as it is (at close) unless the file already holds it,
   // so a program folder that cannot be written does not keep the program
   // from closing when there is nothing to store.
