@@ -30,11 +30,20 @@ void TfMain::bbVDMClick() { WriteSpreadsheetDocument(DocumentKind::InstallationL
 void TfMain::bbCLKClick() { WriteSpreadsheetDocument(DocumentKind::MaterialSchedule); }
 
 void TfMain::WriteSpreadsheetDocument(DocumentKind kind) {
+  // The number is checked against the file as it is now, as another copy
+  // that stored a project since would check it: the workbook is named by the
+  // number, and another project's would be replaced. The editor's own
+  // project is the one it opened, found as a save finds it.
+  RefreshProjects();
   const ProjectTable& table = projects_.Table();
   DocumentRequest request;
   request.Kind = kind;
   request.NumberText = pnPRJ->Edit1->text().toStdString();
-  if (openProject_ && *openProject_ < table.size()) request.CurrentProjectNumber = table[*openProject_].Number;
+  if (openedProject_) {
+    if (const std::optional<size_t> row = FindProject(table, *openedProject_).Row) {
+      request.CurrentProjectNumber = table[*row].Number;
+    }
+  }
   for (const ProjectRecord& record : table) request.StoredNumbers.push_back(record.Number);
   request.ProjectName = pnPRJ->Edit3->text().toStdString();
   request.Developer = pnPRJ->Edit2->text().toStdString();

@@ -14,10 +14,6 @@ namespace {
 
 constexpr const char* kSaveChangesQuestion = "В программе открыт проект !\r\rСохранить все изменения ?";
 
-std::string ProjectGoneMessage(const std::string& number) {
-  return "Проекта \"" + number + "\" больше нет в файле: другая копия программы удалила его или изменила его номер.";
-}
-
 }  // namespace
 
 bool ProjectOpenAtClose(int viewMode, double projectContext) {
@@ -51,15 +47,20 @@ void TfMain::bbOpenClick() {
   const std::optional<size_t> row = pnLST->SelectedRow();
   if (!row) return;
   // The list may be older than the file: the project opens as the file holds
-  // it now, or not at all when another copy took it away.
-  openProject_ = row;
-  const std::string number = projects_.Table()[*row].Number;
+  // it now, found as a save finds it, or not at all when another copy took
+  // it away.
+  const OpenedProject shown = OpenProject(projects_.Table(), *row);
+  openProject_.reset();
   RefreshProjects();
-  if (!openProject_) {
-    services_.Messages.Show(MessageType::Warning, ProjectGoneMessage(number), kButtonOk);
+  const ProjectPlace place = FindProject(projects_.Table(), shown);
+  const std::optional<OtherCopyChange> change = OtherCopyChangeOf(projects_.Table(), shown, place);
+  if (!place.Row) {
+    services_.Messages.Show(MessageType::Warning, ProjectGoneMessage(shown.Record.Number), kButtonOk);
     FillProjectList();
     return;
   }
+  if (change) services_.Messages.Show(MessageType::Information, OtherCopyOpenNote(*change), kButtonOk);
+  openProject_ = place.Row;
   viewMode_ = kProjectEditor;
   pnPRJ->Lprj->setText(QStringLiteral("Редакция проекта"));
   SwitchView(true);
@@ -68,13 +69,27 @@ void TfMain::bbOpenClick() {
 void TfMain::bbDelPClick() {
   const std::optional<size_t> row = pnLST->SelectedRow();
   if (!row) return;
-  const std::string question = DeleteProjectQuestion(projects_.Table()[*row].Number);
+  const OpenedProject shown = OpenProject(projects_.Table(), *row);
+  const std::string question = DeleteProjectQuestion(shown.Record.Number);
   if (services_.Messages.Show(MessageType::Confirmation, question, kButtonYes | kButtonNo) != kButtonYes) return;
   // The table may have changed under the list either way: another copy's
   // changes come in with every change of this one.
-  if (const std::optional<std::string> message = projects_.Delete(*row)) {
-    services_.Messages.Show(MessageType::Error, *message, kButtonOk);
+  ProjectStore::DeleteResult deleted = projects_.Delete(shown);
+  for (;;) {
+    if (deleted.ReadReport) services_.Messages.Show(MessageType::Error, *deleted.ReadReport, kButtonOk);
+    if (!deleted.OtherCopy) break;
+    if (deleted.OtherCopy->Change == ProjectChange::Deleted) {
+      services_.Messages.Show(MessageType::Warning, ProjectGoneMessage(shown.Record.Number), kButtonOk);
+      break;
+    }
+    // Asked again when the file changed again while the question was open.
+    if (services_.Messages.Show(MessageType::Confirmation, OtherCopyDeleteQuestion(*deleted.OtherCopy),
+                                kButtonYes | kButtonNo) != kButtonYes) {
+      break;
+    }
+    deleted = projects_.Delete(shown, deleted.OtherCopy);
   }
+  if (deleted.WriteError) services_.Messages.Show(MessageType::Error, *deleted.WriteError, kButtonOk);
   openProject_.reset();
   SwitchView(true);
 }
@@ -100,12 +115,15 @@ bool TfMain::bbSaveClick() {
   pnPRJ->ShowChecked(form, FormField::None);
   form.TreeText = pnPRJ->TreeTextToStore();
   ProjectStore::SaveResult saved = projects_.Save(form, openedProject_);
-  if (saved.OtherCopy) {
+  // Asked again when the file changed again while the question was open: a
+  // "Да" goes over only what it was asked about.
+  while (saved.OtherCopy) {
     if (saved.ReadReport) services_.Messages.Show(MessageType::Error, *saved.ReadReport, kButtonOk);
-    const MessageButton answer =
-        services_.Messages.Show(MessageType::Confirmation, OtherCopyQuestion(*saved.OtherCopy), kButtonYes | kButtonNo);
-    if (answer != kButtonYes) return ShowStoredProject();
-    saved = projects_.Save(form, openedProject_, true);
+    const MessageButton answer = services_.Messages.Show(MessageType::Confirmation, OtherCopyQuestion(*saved.OtherCopy),
+                                                         kButtonYes | kButtonNo | kButtonCancel);
+    if (answer == kButtonNo) return ShowStoredProject();
+    if (answer != kButtonYes) return false;
+    saved = projects_.Save(form, openedProject_, saved.OtherCopy);
   }
   // Checked again on the file as it is: another copy may have taken the number.
   if (saved.Check) return refuse(*saved.Check);

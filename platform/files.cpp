@@ -27,10 +27,6 @@ bool MayReplace(const std::string& path) {
   return (info.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0;
 }
 
-std::int64_t Nanoseconds(const timespec& time) {
-  return static_cast<std::int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
-}
-
 // What the link `path` holds; nothing when it is no link.
 std::optional<std::string> LinkContents(const std::string& path) {
   std::vector<char> buffer(256);
@@ -58,7 +54,10 @@ bool WriteAll(int fd, const std::string& bytes) {
 
 }  // namespace
 
-bool FileExists(const std::string& path) { return StampOf(path).Exists; }
+bool FileExists(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -163,15 +162,9 @@ std::optional<std::string> TemporaryFileTarget(const std::string& name) {
   return name.substr(0, name.size() - suffix);
 }
 
-FileStamp StampOf(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
-  return {true,
-          static_cast<std::uint64_t>(info.st_dev),
-          static_cast<std::uint64_t>(info.st_ino),
-          static_cast<std::uint64_t>(info.st_size),
-          Nanoseconds(info.st_mtim),
-          Nanoseconds(info.st_ctim)};
+FileContents ContentsOf(const std::string& path) {
+  if (!FileExists(path)) return {};
+  return {true, ReadWholeFile(path)};
 }
 
 }  // namespace ovalto

@@ -6,7 +6,6 @@
 // link leads to, in that file's folder, and the link keeps leading there.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -69,18 +68,16 @@ std::optional<std::string> ReplaceFileAtomically(const std::string& path, const 
 // replace, as a name in the same folder; nothing for any other name.
 std::optional<std::string> TemporaryFileTarget(const std::string& name);
 
-// What tells one version of a file from another. Every write replaces the
-// file by a new one, so its identity changes with each write.
-struct FileStamp {
-  bool Exists = false;  // a regular file; all missing files are equal
-  std::uint64_t Device = 0;
-  std::uint64_t Inode = 0;
-  std::uint64_t Size = 0;
-  std::int64_t ModifiedNs = 0;
-  std::int64_t ChangedNs = 0;
-  bool operator==(const FileStamp&) const = default;
+// What a file held when it was read, to tell whether another copy of the
+// program wrote it since. The bytes themselves: the file's times are coarse
+// on shared and FAT mounts, and a write within their step, or one whose
+// times were set back, leaves them as they were.
+struct FileContents {
+  bool Exists = false;               // a regular file; all missing files are equal
+  std::optional<std::string> Bytes;  // nothing when it could not be read
+  bool operator==(const FileContents&) const = default;
 };
 
-FileStamp StampOf(const std::string& path);
+FileContents ContentsOf(const std::string& path);
 
 }  // namespace ovalto

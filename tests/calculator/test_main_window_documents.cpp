@@ -73,5 +73,25 @@ TEST_F(DocumentButtonsTest, AStoredProjectsNumberIsRefused) {
   EXPECT_EQ(QApplication::focusWidget(), editor->Edit1);
 }
 
+// Another copy stored a project since this one read the file: its number is
+// refused here as there, so the workbook named by it is not replaced.
+TEST_F(DocumentButtonsTest, ANumberAnotherCopyStoredSinceIsRefused) {
+  testing::RecordingMessageBoxes otherMessages;
+  TfMain other{{otherMessages, shell, userData, folder.path()}};
+  other.show();
+  other.ImMainMouseUp(2);
+  ProjectEditor& otherEditor = *other.ProjectEditorPanel();
+  otherEditor.Edit1->setText("P-9");
+  otherEditor.Edit2->setText("Петров");
+  otherEditor.Edit3->setText("Склад");
+  otherEditor.bbSave->click();
+  ASSERT_EQ(other.Projects().Table().size(), 1u);
+
+  editor->Edit1->setText("P-9");
+  editor->bbVDM->click();
+  EXPECT_EQ(messages.RaisedErrors, std::vector<std::string>{"Укажите уникальный номер проекта !"});
+  EXPECT_TRUE(shell.Opened.empty());
+}
+
 }  // namespace
 }  // namespace ovalto

@@ -264,12 +264,20 @@ TEST_F(ProjectScreensTest, ASaveOverWhatAnotherCopyDidToTheProjectAsksFirst) {
   second.Click("bbSave");
   const std::string secondSaved = folder.Read("projects.iso");
   first.Editor().Edit3->setText("Гараж");
-  first.messages.Answers = {kButtonNo};
+  first.Click("bbADS");
+  const ProjectForm edited = first.Editor().Form();
+  first.messages.Answers = {kButtonCancel};
   first.Click("bbSave");
   ASSERT_EQ(first.messages.Shown.size(), 1u);
   EXPECT_EQ(first.messages.Shown[0].Type, MessageType::Confirmation);
-  EXPECT_EQ(first.messages.Shown[0].Buttons, kButtonYes | kButtonNo);
+  EXPECT_EQ(first.messages.Shown[0].Buttons, kButtonYes | kButtonNo | kButtonCancel);
   EXPECT_EQ(first.messages.Shown[0].Text.rfind("Проект \"P-2\" изменён в другой копии программы", 0), 0u);
+  EXPECT_EQ(first.window.ViewMode(), kProjectEditor) << "\"Отмена\" goes back to the editor";
+  EXPECT_EQ(first.Editor().Form(), edited) << "with every edit, the tree's too";
+  EXPECT_EQ(folder.Read("projects.iso"), secondSaved);
+  first.messages.Answers = {kButtonNo};
+  first.Click("bbSave");
+  ASSERT_EQ(first.messages.Shown.size(), 2u);
   EXPECT_EQ(folder.Read("projects.iso"), secondSaved) << "the developer the other copy saved stays";
   EXPECT_EQ(first.window.ViewMode(), kProjectList);
   EXPECT_EQ(first.List().SelectedRow(), 1u);
@@ -304,6 +312,33 @@ TEST_F(ProjectScreensTest, ASaveOverWhatAnotherCopyDidToTheProjectAsksFirst) {
   ASSERT_FALSE(restarted.Load());
   ASSERT_EQ(restarted.Table().size(), 3u);
   EXPECT_EQ(restarted.Table()[2].ProjectName, "Цех 2");
+}
+
+// A list shown before another copy renumbered a project and gave its number
+// to a new one opens the project it showed, under its new number, and says so.
+TEST_F(ProjectScreensTest, OpeningFromAnOldListOpensTheProjectItShowed) {
+  folder.Write("projects.iso", kThreeProjects);
+  Session first(folder.Path());
+  Session second(folder.Path());
+  first.window.ImMainMouseUp(3);
+  second.Open(1);
+  second.Editor().Edit1->setText("P-2x");
+  second.Click("bbSave");
+  second.window.ImMainMouseUp(2);
+  second.FillEditor("P-2");
+  second.Click("bbSave");
+  ASSERT_TRUE(second.messages.Shown.empty());
+
+  first.List().sgPRJ->setCurrentCell(1, 1);
+  first.Click("bbOpen");
+  ASSERT_EQ(first.messages.Shown.size(), 1u);
+  EXPECT_EQ(first.messages.Shown[0].Type, MessageType::Information);
+  EXPECT_EQ(first.messages.Shown[0].Text,
+            "Проект \"P-2\" получил номер \"P-2x\" в другой копии программы после того, как был показан в списке "
+            "здесь.\r\rОткрыт проект \"P-2x\" в том виде, в каком его сохранила другая копия.");
+  EXPECT_EQ(first.window.ViewMode(), kProjectEditor);
+  EXPECT_EQ(first.Editor().Edit1->text(), "P-2x");
+  EXPECT_EQ(first.Editor().Edit3->text(), "Store");
 }
 
 // A damaged file that could not be kept beside stays as it is; the table read

@@ -17,6 +17,16 @@ bool SameButNumber(const ProjectRecord& a, const ProjectRecord& b) {
          a.TreeText == b.TreeText;
 }
 
+// "Проект "P-2" получил номер "P-2x" в другой копии программы после того,
+// как был открыт здесь."
+std::string OtherCopyDone(const OtherCopyChange& change, const char* since) {
+  const std::string done = change.Change == ProjectChange::Deleted ? "удалён"
+                           : change.Change == ProjectChange::Renumbered
+                               ? "получил номер \"" + change.Found->Number + "\""
+                               : "изменён";
+  return "Проект \"" + change.Number + "\" " + done + " в другой копии программы после того, как " + since + ".";
+}
+
 }  // namespace
 
 std::optional<FormError> CheckProjectForm(ProjectForm& form, const ProjectTable& table, std::optional<size_t> openRow) {
@@ -103,17 +113,34 @@ ProjectPlace FindProject(const ProjectTable& table, const OpenedProject& opened)
   return place;
 }
 
+std::optional<OtherCopyChange> OtherCopyChangeOf(const ProjectTable& table, const OpenedProject& opened,
+                                                 const ProjectPlace& place) {
+  if (place.Change == ProjectChange::None) return std::nullopt;
+  return OtherCopyChange{place.Change, opened.Record.Number,
+                         place.Row ? std::optional(table[*place.Row]) : std::nullopt};
+}
+
 std::string OtherCopyQuestion(const OtherCopyChange& change) {
   const bool deleted = change.Change == ProjectChange::Deleted;
-  const std::string done = deleted                                      ? "удалён"
-                           : change.Change == ProjectChange::Renumbered ? "получил номер \"" + change.NewNumber + "\""
-                                                                        : "изменён";
-  return "Проект \"" + change.Number + "\" " + done +
-         " в другой копии программы после того, как был открыт здесь.\r\r" +
+  return OtherCopyDone(change, "был открыт здесь") + "\r\r" +
          (deleted ? "Записать его снова из этого редактора ?" : "Записать поверх него проект из этого редактора ?") +
          "\r\rДа — записать проект из этого редактора;\rНет — " +
          (deleted ? "оставить проект удалённым" : "оставить проект, сохранённый другой копией") +
-         ", а изменения этого редактора не записывать.";
+         ", а изменения этого редактора не записывать;\rОтмена — вернуться в редактор, ничего не записывая.";
+}
+
+std::string OtherCopyDeleteQuestion(const OtherCopyChange& change) {
+  return OtherCopyDone(change, "был показан в списке здесь") + "\r\rУдалить его ?\r\rДа — удалить проект \"" +
+         change.Found->Number + "\", сохранённый другой копией;\rНет — оставить его.";
+}
+
+std::string OtherCopyOpenNote(const OtherCopyChange& change) {
+  return OtherCopyDone(change, "был показан в списке здесь") + "\r\rОткрыт проект \"" + change.Found->Number +
+         "\" в том виде, в каком его сохранила другая копия.";
+}
+
+std::string ProjectGoneMessage(const std::string& number) {
+  return "Проекта \"" + number + "\" больше нет в файле: другая копия программы удалила его или изменила его номер.";
 }
 
 }  // namespace ovalto

@@ -1,5 +1,7 @@
 // Storing the project open in the editor: the checks of "Сохранить" in
-// their order, the slot it goes to, and deleting a row.
+// their order, the slot it goes to, and deleting a row; finding again a
+// project this copy opened or listed, and telling the user what another copy
+// did to it since.
 #pragma once
 
 #include <optional>
@@ -66,8 +68,8 @@ struct ProjectPlace {
 };
 ProjectPlace FindRecord(const ProjectTable& table, const ProjectRecord& record);
 
-// A project as the editor opened it, with the numbers the file held then:
-// a save compares the file with it.
+// A project as the editor opened it or the list showed it, with the numbers
+// the file held then: a save or a delete compares the file with it.
 struct OpenedProject {
   ProjectRecord Record;
   std::vector<std::string> NumbersThen;
@@ -78,13 +80,28 @@ OpenedProject OpenProject(const ProjectTable& table, size_t row);
 // since: a record alike in all but a number that the file did not hold then.
 ProjectPlace FindProject(const ProjectTable& table, const OpenedProject& opened);
 
-// What a save found another copy had done to the project the editor opened:
-// the user decides whether the editor's version goes over it.
+// What another copy of the program had done to a project this one opened or
+// showed, as the user is told it: the user decides whether this copy's save
+// or delete goes over it, and a "Да" stands only for what it was told.
 struct OtherCopyChange {
   ProjectChange Change = ProjectChange::None;
-  std::string Number;     // as the editor opened it
-  std::string NewNumber;  // the number the other copy gave it
+  std::string Number;                  // as this copy opened or showed it
+  std::optional<ProjectRecord> Found;  // as the other copy left it; nothing when deleted
+  bool operator==(const OtherCopyChange&) const = default;
 };
+// Nothing when the project is as it was opened.
+std::optional<OtherCopyChange> OtherCopyChangeOf(const ProjectTable& table, const OpenedProject& opened,
+                                                 const ProjectPlace& place);
+
+// The save's question: "Да", "Нет" or "Отмена".
 std::string OtherCopyQuestion(const OtherCopyChange& change);
+// The delete's question on a project changed or renumbered since the list
+// showed it: "Да" or "Нет".
+std::string OtherCopyDeleteQuestion(const OtherCopyChange& change);
+// What opening a project from the list tells of a project changed or
+// renumbered since the list showed it.
+std::string OtherCopyOpenNote(const OtherCopyChange& change);
+// A project the list showed that the file no longer holds.
+std::string ProjectGoneMessage(const std::string& number);
 
 }  // namespace ovalto

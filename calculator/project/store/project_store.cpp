@@ -16,21 +16,20 @@ constexpr std::chrono::milliseconds kLockWait{3000};
 struct FileReading {
   ProjectTable Table;
   std::vector<std::string> Problems;
-  FileStamp Stamp;
+  FileContents Contents;
 };
 
-FileReading ReadProjects(const std::string& path) {
+FileReading ReadProjects(FileContents contents) {
   FileReading reading;
-  reading.Stamp = StampOf(path);
-  if (!reading.Stamp.Exists) return reading;
-  const std::optional<std::string> bytes = ReadWholeFile(path);
-  if (!bytes) {
+  reading.Contents = std::move(contents);
+  if (!reading.Contents.Exists) return reading;
+  if (!reading.Contents.Bytes) {
     reading.Problems.push_back("файл не читается");
     return reading;
   }
-  ProjectsFileContents contents = ParseProjectsFile(*bytes);
-  reading.Table = std::move(contents.Table);
-  reading.Problems = std::move(contents.Problems);
+  ProjectsFileContents parsed = ParseProjectsFile(*reading.Contents.Bytes);
+  reading.Table = std::move(parsed.Table);
+  reading.Problems = std::move(parsed.Problems);
   return reading;
 }
 
@@ -51,7 +50,7 @@ std::optional<std::string> ProjectStore::Load() {
 }
 
 std::optional<std::string> ProjectStore::Refresh() {
-  if (StampOf(FilePath()) == stamp_) return std::nullopt;
+  if (ContentsOf(FilePath()) == contents_) return std::nullopt;
   const FileLock lock(LockPath(), kLockWait);
   return Read(lock);
 }
@@ -59,9 +58,9 @@ std::optional<std::string> ProjectStore::Refresh() {
 std::optional<std::string> ProjectStore::Read(const FileLock& lock) {
   keepAsidePending_ = false;
   keptAside_.clear();
-  FileReading reading = ReadProjects(FilePath());
+  FileReading reading = ReadProjects(ContentsOf(FilePath()));
   table_ = std::move(reading.Table);
-  stamp_ = reading.Stamp;
+  contents_ = std::move(reading.Contents);
   fileHoldsTable_ = reading.Problems.empty();
   if (fileHoldsTable_) return std::nullopt;
   keepAsidePending_ = true;
@@ -94,9 +93,10 @@ std::optional<std::string> ProjectStore::KeepAside() {
 }
 
 ProjectStore::Base ProjectStore::CurrentBase() {
-  if (StampOf(FilePath()) == stamp_) return {table_, stamp_, fileHoldsTable_, std::nullopt};
-  FileReading reading = ReadProjects(FilePath());
-  Base base{std::move(reading.Table), reading.Stamp, reading.Problems.empty(), std::nullopt};
+  FileContents now = ContentsOf(FilePath());
+  if (now == contents_) return {table_, std::move(now), fileHoldsTable_, std::nullopt};
+  FileReading reading = ReadProjects(std::move(now));
+  Base base{std::move(reading.Table), std::move(reading.Contents), reading.Problems.empty(), std::nullopt};
   keepAsidePending_ = !base.HoldsFile;
   if (keepAsidePending_) base.Report = PartReadMessage(reading.Problems, KeepAside());
   return base;
@@ -106,10 +106,11 @@ std::optional<std::string> ProjectStore::WriteTable(ProjectTable table) {
   const std::string path = FilePath();
   std::optional<std::string> error;
   if (keepAsidePending_) error = KeepAside();
-  if (!error) error = ReplaceFileAtomically(path, SerializeProjectsFile(table));
+  std::string bytes = SerializeProjectsFile(table);
+  if (!error) error = ReplaceFileAtomically(path, bytes);
   if (error) return WriteFailure(path, *error);
   table_ = std::move(table);
-  stamp_ = StampOf(path);
+  contents_ = {true, std::move(bytes)};
   fileHoldsTable_ = true;
   return std::nullopt;
 }
@@ -121,7 +122,7 @@ std::optional<std::string> ProjectStore::Replace(ProjectTable table) {
 }
 
 ProjectStore::SaveResult ProjectStore::Save(ProjectForm& form, const std::optional<OpenedProject>& opened,
-                                            bool overOtherCopy) {
+                                            const std::optional<OtherCopyChange>& accepted) {
   SaveResult result;
   const FileLock lock(LockPath(), kLockWait);
   if (!lock.Held()) {
@@ -133,9 +134,10 @@ ProjectStore::SaveResult ProjectStore::Save(ProjectForm& form, const std::option
   std::optional<size_t> row;
   if (opened) {
     const ProjectPlace place = FindProject(base.Table, *opened);
-    if (place.Change != ProjectChange::None && !overOtherCopy) {
-      result.OtherCopy = OtherCopyChange{place.Change, opened->Record.Number,
-                                         place.Row ? base.Table[*place.Row].Number : std::string()};
+    result.OtherCopy = OtherCopyChangeOf(base.Table, *opened, place);
+    if (result.OtherCopy == accepted) {
+      result.OtherCopy.reset();
+    } else if (result.OtherCopy) {
       return result;
     }
     row = place.Row;
@@ -147,16 +149,23 @@ ProjectStore::SaveResult ProjectStore::Save(ProjectForm& form, const std::option
   return result;
 }
 
-std::optional<std::string> ProjectStore::Delete(size_t row) {
-  if (row >= table_.size()) return std::nullopt;
+ProjectStore::DeleteResult ProjectStore::Delete(const OpenedProject& shown,
+                                                const std::optional<OtherCopyChange>& accepted) {
+  DeleteResult result;
   const FileLock lock(LockPath(), kLockWait);
-  if (!lock.Held()) return WriteFailure(FilePath(), lock.Failure());
-  Base base = CurrentBase();
-  if (const std::optional<size_t> at = FindRecord(base.Table, table_[row]).Row) {
-    base.Table.erase(base.Table.begin() + static_cast<std::ptrdiff_t>(*at));
+  if (!lock.Held()) {
+    result.WriteError = WriteFailure(FilePath(), lock.Failure());
+    return result;
   }
-  if (std::optional<std::string> error = WriteTable(std::move(base.Table))) return error;
-  return base.Report;
+  Base base = CurrentBase();
+  result.ReadReport = std::move(base.Report);
+  const ProjectPlace place = FindProject(base.Table, shown);
+  result.OtherCopy = OtherCopyChangeOf(base.Table, shown, place);
+  if (result.OtherCopy && (result.OtherCopy != accepted || !place.Row)) return result;
+  result.OtherCopy.reset();
+  base.Table.erase(base.Table.begin() + static_cast<std::ptrdiff_t>(*place.Row));
+  result.WriteError = WriteTable(std::move(base.Table));
+  return result;
 }
 
 std::optional<std::string> ProjectStore::Write() {
@@ -167,7 +176,7 @@ std::optional<std::string> ProjectStore::Write() {
   if (base.HoldsFile) {
     // Another copy wrote the file whole since: nothing of this one is missing.
     table_ = std::move(base.Table);
-    stamp_ = base.Stamp;
+    contents_ = std::move(base.Contents);
     fileHoldsTable_ = true;
     return std::nullopt;
   }

@@ -5,11 +5,12 @@
 //
 // Several copies of the program may share the folder. Each change is made
 // under their common lock on the file as it is then: when another copy wrote
-// it since this store read or wrote it, it is read again and only this
-// store's change (the record saved or deleted) is made on what it holds, so
-// the table after a change is the merged one. A project that another copy
-// changed, renumbered or deleted since an editor opened it is not saved over
-// without the user's word.
+// it since this store read or wrote it (its bytes differ), it is read again
+// and only this store's change (the record saved or deleted) is made on what
+// it holds, so the table after a change is the merged one. A project that
+// another copy changed, renumbered or deleted since an editor opened it or
+// the list showed it is neither saved over nor deleted without the user's
+// word.
 #pragma once
 
 #include <optional>
@@ -39,7 +40,7 @@ class ProjectStore {
   // midway left in the folder.
   std::optional<std::string> Load();
   // Reads the file again when another copy wrote it since this store last
-  // read or wrote it; nothing is read otherwise.
+  // read or wrote it; the table stays as it is otherwise.
   std::optional<std::string> Refresh();
 
   // Each change writes the whole file and takes effect only when the write
@@ -58,12 +59,24 @@ class ProjectStore {
     bool Saved() const { return !Check && !OtherCopy && !WriteError; }
   };
   // `opened` is the project as the editor opened it, nothing for a new one.
-  // With `overOtherCopy` the editor's version goes over whatever another copy
-  // made of the project (back in when it was deleted).
-  SaveResult Save(ProjectForm& form, const std::optional<OpenedProject>& opened, bool overOtherCopy = false);
-  // The error, or the report on a file another copy left that did not read
-  // whole; the table is to be shown again either way.
-  std::optional<std::string> Delete(size_t row);
+  // `accepted` is what the user agreed to write over: the editor's version
+  // goes over the project (back in when it was deleted) only while another
+  // copy's change is still exactly that one.
+  SaveResult Save(ProjectForm& form, const std::optional<OpenedProject>& opened,
+                  const std::optional<OtherCopyChange>& accepted = std::nullopt);
+
+  struct DeleteResult {
+    // Another copy changed, renumbered or deleted the project since the list
+    // showed it: nothing deleted until the user decides (a deleted one is
+    // only to be told).
+    std::optional<OtherCopyChange> OtherCopy;
+    std::optional<std::string> WriteError;
+    // The report on a file another copy left that did not read whole.
+    std::optional<std::string> ReadReport;
+  };
+  // Deletes the project `shown` as the list showed it; `accepted` as for
+  // Save. The table is to be shown again whatever the result.
+  DeleteResult Delete(const OpenedProject& shown, const std::optional<OtherCopyChange>& accepted = std::nullopt);
   // Writes the table as it is (at close) unless the file already holds it,
   // so a program folder that cannot be written does not keep the program
   // from closing when there is nothing to store.
@@ -79,7 +92,7 @@ class ProjectStore {
   // The table a change starts from, with what goes with it.
   struct Base {
     ProjectTable Table;
-    FileStamp Stamp;
+    FileContents Contents;
     bool HoldsFile = true;              // the file holds the table
     std::optional<std::string> Report;  // read again, and not whole
   };
@@ -95,7 +108,7 @@ class ProjectStore {
 
   std::string folder_;
   ProjectTable table_;
-  FileStamp stamp_;             // the file as this store last read or wrote it
+  FileContents contents_;       // the file as this store last read or wrote it
   bool fileHoldsTable_ = true;  // the file was read whole or written last
   bool keepAsidePending_ = false;
   std::string keptAside_;

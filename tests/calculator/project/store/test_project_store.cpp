@@ -1,5 +1,7 @@
 #include "store/project_store.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,6 +27,13 @@ ProjectForm Form(std::string number, std::string treeText = "00СИСТЕМЫ¶\
 ProjectStore::SaveResult SaveNew(ProjectStore& store, std::string number) {
   ProjectForm form = Form(std::move(number));
   return store.Save(form, std::nullopt);
+}
+
+// Deletes the project in `row` as the list shows it, as the list's "Удалить"
+// does; whether it went with nothing to tell.
+bool DeleteShown(ProjectStore& store, size_t row) {
+  const ProjectStore::DeleteResult deleted = store.Delete(OpenProject(store.Table(), row));
+  return !deleted.OtherCopy && !deleted.WriteError && !deleted.ReadReport;
 }
 
 std::vector<std::string> FilesIn(const std::string& folder) {
@@ -54,8 +63,8 @@ TEST(ProjectStore, EverySaveAndDeleteIsInTheFileAtOnce) {
   EXPECT_EQ(restarted.Table(), store.Table());
   EXPECT_EQ(restarted.Table()[0].Note, "a¶b¶");
 
-  ASSERT_FALSE(store.Delete(0));
-  ASSERT_FALSE(store.Delete(0));
+  ASSERT_TRUE(DeleteShown(store, 0));
+  ASSERT_TRUE(DeleteShown(store, 0));
   EXPECT_EQ(folder.Read("projects.iso"), "") << "a deleted last project does not come back";
   ASSERT_FALSE(restarted.Load());
   EXPECT_TRUE(restarted.Table().empty());
@@ -193,7 +202,7 @@ TEST(ProjectStore, DeleteAddressesTheRowNotTheNumber) {
   folder.Write("projects.iso", "A\t\tfirst\t\t\t\r\nA\t\tsecond\t\t\t\r\n");
   ProjectStore store(folder.Path());
   ASSERT_FALSE(store.Load());
-  ASSERT_FALSE(store.Delete(1));
+  ASSERT_TRUE(DeleteShown(store, 1));
   ASSERT_EQ(store.Table().size(), 1u);
   EXPECT_EQ(store.Table()[0].ProjectName, "first");
 }
@@ -214,7 +223,7 @@ TEST(ProjectStore, TwoCopiesKeepWhatTheOtherSavedOrDeleted) {
   ASSERT_EQ(b.Table().size(), 3u) << "the list shows the merged table";
   EXPECT_EQ(b.Table()[1].Number, "A-1");
 
-  ASSERT_FALSE(a.Delete(0));  // X
+  ASSERT_TRUE(DeleteShown(a, 0));  // X
   ProjectForm renamed = Form("B-1");
   renamed.ProjectName = "Склад";
   ASSERT_TRUE(b.Save(renamed, OpenProject(b.Table(), 2)).Saved()) << "row 2 of b is row 1 of the file now";
@@ -231,6 +240,135 @@ TEST(ProjectStore, TwoCopiesKeepWhatTheOtherSavedOrDeleted) {
   EXPECT_EQ(restarted.Table()[1].ProjectName, "Склад");
   EXPECT_EQ(restarted.Table()[2].Number, "A-2");
   EXPECT_EQ(restarted.Table(), a.Table());
+}
+
+// Copy a deletes from a list shown before copy b renumbered, changed or
+// deleted the project: a finds the project the list showed, asks, deletes
+// only what its question named, and never a project b made since.
+TEST(ProjectStore, ADeleteFromAnOldListAsksAndNeverDeletesAnotherProject) {
+  testing::ProjectFolder folder;
+  ProjectStore a(folder.Path());
+  ProjectStore b(folder.Path());
+  for (const char* number : {"P-1", "P-2", "P-3"}) ASSERT_TRUE(SaveNew(b, number).Saved());
+  ASSERT_FALSE(a.Load());
+  ProjectForm renumbered = Form("P-2x");
+  ASSERT_TRUE(b.Save(renumbered, OpenProject(b.Table(), 1)).Saved());
+  ProjectForm newP2 = Form("P-2");
+  newP2.ProjectName = "Склад";
+  ASSERT_TRUE(b.Save(newP2, std::nullopt).Saved());
+  const std::string saved = folder.Read("projects.iso");
+
+  const OpenedProject shownP2 = OpenProject(a.Table(), 1);
+  ProjectStore::DeleteResult deleted = a.Delete(shownP2);
+  ASSERT_TRUE(deleted.OtherCopy);
+  EXPECT_EQ(OtherCopyDeleteQuestion(*deleted.OtherCopy),
+            "Проект \"P-2\" получил номер \"P-2x\" в другой копии программы после того, как был показан в списке "
+            "здесь.\r\rУдалить его ?\r\rДа — удалить проект \"P-2x\", сохранённый другой копией;\rНет — оставить его.");
+  EXPECT_EQ(folder.Read("projects.iso"), saved) << "nothing deleted before the answer";
+
+  // Renumbered again while the question was open: its "Да" stands for P-2x only.
+  ProjectForm again = Form("P-2y");
+  ASSERT_TRUE(b.Save(again, OpenProject(b.Table(), 1)).Saved());
+  deleted = a.Delete(shownP2, deleted.OtherCopy);
+  ASSERT_TRUE(deleted.OtherCopy);
+  EXPECT_EQ(deleted.OtherCopy->Found->Number, "P-2y");
+  ASSERT_FALSE(a.Delete(shownP2, deleted.OtherCopy).OtherCopy);
+  ProjectStore restarted(folder.Path());
+  ASSERT_FALSE(restarted.Load());
+  ASSERT_EQ(restarted.Table().size(), 3u);
+  EXPECT_EQ(restarted.Table()[2].Number, "P-2") << "the project b made since stays";
+  EXPECT_EQ(restarted.Table()[2].ProjectName, "Склад");
+
+  // Changed, or deleted, since the list showed it.
+  ASSERT_FALSE(a.Refresh());
+  ASSERT_FALSE(b.Refresh());
+  const OpenedProject shownP1 = OpenProject(a.Table(), 0);
+  const OpenedProject shownP3 = OpenProject(a.Table(), 1);
+  ProjectForm changed = Form("P-3");
+  changed.Developer = "Петров";
+  ASSERT_TRUE(b.Save(changed, OpenProject(b.Table(), 1)).Saved());
+  ASSERT_TRUE(DeleteShown(b, 0));
+  deleted = a.Delete(shownP3);
+  ASSERT_TRUE(deleted.OtherCopy);
+  EXPECT_EQ(deleted.OtherCopy->Change, ProjectChange::Changed);
+  EXPECT_EQ(OtherCopyDeleteQuestion(*deleted.OtherCopy).rfind("Проект \"P-3\" изменён в другой копии программы", 0),
+            0u);
+  deleted = a.Delete(shownP1);
+  ASSERT_TRUE(deleted.OtherCopy);
+  EXPECT_EQ(deleted.OtherCopy->Change, ProjectChange::Deleted);
+  EXPECT_FALSE(deleted.WriteError);
+  ASSERT_FALSE(restarted.Load());
+  EXPECT_EQ(restarted.Table(), b.Table()) << "nothing deleted without a \"Да\"";
+}
+
+// A "Да" to the save's question goes over what the question showed, and no
+// other change the other copy made while the question was open.
+TEST(ProjectStore, ASaveGoesOverOnlyTheChangeItsQuestionShowed) {
+  testing::ProjectFolder folder;
+  ProjectStore a(folder.Path());
+  ProjectStore b(folder.Path());
+  for (const char* number : {"P-1", "P-2"}) ASSERT_TRUE(SaveNew(b, number).Saved());
+  ASSERT_FALSE(a.Load());
+  const OpenedProject opened = OpenProject(a.Table(), 1);
+  ProjectForm otherEdit = Form("P-2");
+  otherEdit.Developer = "Петров";
+  ASSERT_TRUE(b.Save(otherEdit, OpenProject(b.Table(), 1)).Saved());
+
+  ProjectForm edited = Form("P-2");
+  edited.ProjectName = "Гараж";
+  const ProjectStore::SaveResult asked = a.Save(edited, opened);
+  ASSERT_TRUE(asked.OtherCopy);
+  EXPECT_EQ(OtherCopyQuestion(*asked.OtherCopy),
+            "Проект \"P-2\" изменён в другой копии программы после того, как был открыт здесь.\r\r"
+            "Записать поверх него проект из этого редактора ?\r\rДа — записать проект из этого редактора;\r"
+            "Нет — оставить проект, сохранённый другой копией, а изменения этого редактора не записывать;\r"
+            "Отмена — вернуться в редактор, ничего не записывая.");
+
+  otherEdit.Developer = "Сидоров";
+  ASSERT_TRUE(b.Save(otherEdit, OpenProject(b.Table(), 1)).Saved());
+  const std::string changedAgain = folder.Read("projects.iso");
+  const ProjectStore::SaveResult askedAgain = a.Save(edited, opened, asked.OtherCopy);
+  ASSERT_TRUE(askedAgain.OtherCopy) << "the file changed again while the question was open";
+  EXPECT_EQ(askedAgain.OtherCopy->Found->Developer, "Сидоров");
+  EXPECT_EQ(folder.Read("projects.iso"), changedAgain);
+
+  ASSERT_TRUE(a.Save(edited, opened, askedAgain.OtherCopy).Saved());
+  ASSERT_FALSE(b.Refresh());
+  EXPECT_EQ(b.Table()[1].ProjectName, "Гараж");
+}
+
+// Another copy's write whose file times stay as they were, as on a mount with
+// coarse times: it writes through a shared mapping of a page already dirty,
+// which the system does not stamp again.
+TEST(ProjectStore, AWriteTheFileTimesDoNotShowIsSeenByItsBytes) {
+  testing::ProjectFolder folder;
+  folder.Write("projects.iso", "P-1\t01.01.2026\tA\td\t\t00R\xB6\r\n");
+  const std::string path = folder.File("projects.iso");
+  const int fd = ::open(path.c_str(), O_RDWR);
+  ASSERT_GE(fd, 0);
+  const size_t size = std::filesystem::file_size(path);
+  char* bytes = static_cast<char*>(::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0));
+  ASSERT_NE(bytes, MAP_FAILED);
+  const size_t name = std::string_view(bytes, size).find('A');
+  bytes[name] = 'B';  // the page is dirty from now on
+
+  ProjectStore store(folder.Path());
+  ASSERT_FALSE(store.Load());
+  ASSERT_EQ(store.Table()[0].ProjectName, "B");
+  struct stat before {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+  bytes[name] = 'C';
+  struct stat after {};
+  ASSERT_EQ(::stat(path.c_str(), &after), 0);
+  ::munmap(bytes, size);
+  ::close(fd);
+  ASSERT_TRUE(before.st_ino == after.st_ino && before.st_size == after.st_size &&
+              before.st_mtim.tv_sec == after.st_mtim.tv_sec && before.st_mtim.tv_nsec == after.st_mtim.tv_nsec &&
+              before.st_ctim.tv_sec == after.st_ctim.tv_sec && before.st_ctim.tv_nsec == after.st_ctim.tv_nsec)
+      << "the write left the file's times as they were";
+
+  EXPECT_FALSE(store.Refresh());
+  EXPECT_EQ(store.Table()[0].ProjectName, "C");
 }
 
 TEST(ProjectStore, CopiesSavingAtTheSameTimeLoseNothing) {
@@ -306,7 +444,7 @@ TEST(ProjectStore, RecordsTheUserDidNotSaveKeepWhatTheyHeld) {
   ASSERT_FALSE(store.Load());
   EXPECT_EQ(store.Table()[0].ProjectName, "Имя¶имя");
   ASSERT_TRUE(SaveNew(store, "2").Saved());
-  ASSERT_FALSE(store.Delete(1));
+  ASSERT_TRUE(DeleteShown(store, 1));
   EXPECT_EQ(folder.Read("projects.iso"), kept);
 }
 
