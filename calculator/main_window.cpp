@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "chart_panel.h"
 #include "engine/calculation_run.h"
@@ -22,14 +23,13 @@
 #include "project_screens/object_editing.h"
 #include "start_screen.h"
 #include "tables/climate_tables.h"
+#include "window_geometry.h"
 
 namespace ovalto {
 
 namespace {
 
 constexpr int kPageAreaWidth = 591;
-constexpr int kWindowWidth = 1024;
-constexpr int kWindowHeight = 768;
 
 // The screen titles: large, bold, in the system's highlight colour.
 void StyleTitle(QLabel* label) {
@@ -175,17 +175,28 @@ void TfMain::CreateProjectScreens() {
   connect(tree, &ProjectTreeView::NodeDoubleClicked, this, [this] { objects_->TVDblClick(); });
 }
 
-void TfMain::FormCreate() {
-  setWindowTitle(QStringLiteral("Ovalto 4.77c"));
-  // A fixed frame, as every screen places its controls for the laid-out
-  // size: a smaller window would cut off the calculation's tool bar and the
-  // start screen's buttons. Window managers offer no maximising for it.
-  setFixedSize(kWindowWidth, kWindowHeight);
+void TfMain::FormCreate() { setWindowTitle(QStringLiteral("Ovalto 4.77c")); }
+
+QMargins TfMain::FrameMargins() const {
+  const QWindow* handle = windowHandle();
+  return handle ? handle->frameMargins() : QMargins();
+}
+
+void TfMain::FitToScreen() {
+  fittedFrame_ = FrameMargins();
+  const QScreen* screen = this->screen();
+  if (!screen) return;
+  const WindowGeometry geometry = MainWindowGeometry(screen->availableGeometry(), fittedFrame_);
+  // A fixed size, as the screens place their controls for it; window
+  // managers offer no maximising for it.
+  setFixedSize(geometry.Client.size());
+  move(geometry.Frame.topLeft());
 }
 
 bool TfMain::eventFilter(QObject* watched, QEvent* event) {
   // The system picture is a way back as well.
   if (watched == ImR && event->type() == QEvent::MouseButtonRelease) tbDownClick();
+  if (watched == windowHandle() && event->type() == QEvent::Expose && FrameMargins() != fittedFrame_) FitToScreen();
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -201,8 +212,10 @@ void TfMain::FormShow() {
   viewMode_ = kStartScreen;
   session_.CalcKindCode = 0;
   SwitchView(true);
-  resize(kWindowWidth, kWindowHeight);
-  if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+  FitToScreen();
+  // A window manager tells the size of its frame only once it shows the
+  // window, and tells it again with a change of its theme.
+  windowHandle()->installEventFilter(this);
   programFolder_ = ProgramFolderOf(services_.ProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath()
                                                                      : services_.ProgramFolder);
   openProject_.reset();
