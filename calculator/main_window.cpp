@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QVBoxLayout>
@@ -21,6 +22,7 @@
 #include "project_editor.h"
 #include "project_list.h"
 #include "project_screens/object_editing.h"
+#include "scrolling_area.h"
 #include "start_screen.h"
 #include "tables/climate_tables.h"
 #include "window_geometry.h"
@@ -30,6 +32,7 @@ namespace ovalto {
 namespace {
 
 constexpr int kPageAreaWidth = 591;
+constexpr int kBackMargin = 7;  // below "Главное меню", and above it the lowest picture of a page scrolled down
 
 // The screen titles: large, bold, in the system's highlight colour.
 void StyleTitle(QLabel* label) {
@@ -93,9 +96,13 @@ void TfMain::CreateCalculationScreen() {
   pcM->setObjectName(QStringLiteral("pcM"));
   static const char* const kPages[4] = {"Отопление", "Водоснабжение", "Вентиляция и кондиционирование", "Технология"};
   for (int i = 0; i < 4; ++i) {
-    tsh[i] = new QWidget(pcM);
+    tsh[i] = new QWidget;
     tsh[i]->setObjectName(QStringLiteral("tsh%1").arg(i + 1));
-    pcM->addTab(tsh[i], QString::fromUtf8(kPages[i]));
+    QScrollArea* page = ScrollingArea(tsh[i], pcM);
+    // The page area keeps its width: only a lower window scrolls the pages.
+    page->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    page->verticalScrollBar()->installEventFilter(this);
+    pcM->addTab(page, QString::fromUtf8(kPages[i]));
   }
   connect(pcM, &QTabWidget::currentChanged, this, [this] { pcMChange(); });
   kindPages_ = new KindPages(
@@ -115,6 +122,7 @@ void TfMain::CreateCalculationScreen() {
   BackB->setToolTip(QStringLiteral("Вернуться в главное меню"));
   BackB->resize(120, 30);
   connect(BackB, &QPushButton::clicked, this, &TfMain::tbDownClick);
+  for (QWidget* page : tsh) KeepLaidOutSize(*page, QSize(0, BackB->height() + 2 * kBackMargin));
 
   pnR = new QWidget(ClientArea());
   pnR->setObjectName(QStringLiteral("pnR"));
@@ -197,6 +205,9 @@ bool TfMain::eventFilter(QObject* watched, QEvent* event) {
   // The system picture is a way back as well.
   if (watched == ImR && event->type() == QEvent::MouseButtonRelease) tbDownClick();
   if (watched == windowHandle() && event->type() == QEvent::Expose && FrameMargins() != fittedFrame_) FitToScreen();
+  // A page's scroll bar comes and goes as the page finds its room.
+  if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && qobject_cast<QScrollBar*>(watched))
+    FormResize();
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -282,7 +293,11 @@ void TfMain::FormResize() {
   ImR->setGeometry(rest);
   pnDIAG->setGeometry(0, 0, pnDIAG->width(), client.height());
   pnR->setGeometry(rest);
-  BackB->move(pcM->width() - BackB->width() - 8, client.height() - BackB->height() - 7);
+  // Clear of the scroll bar of a page that is higher than the window.
+  const auto* page = static_cast<const QScrollArea*>(pcM->currentWidget());
+  const QScrollBar* scrollBar = page->verticalScrollBar();
+  const int besideScrollBar = scrollBar->isVisibleTo(page) ? scrollBar->width() : 0;
+  BackB->move(pcM->width() - BackB->width() - 8 - besideScrollBar, client.height() - BackB->height() - kBackMargin);
   BackB->raise();
 }
 
