@@ -5,9 +5,11 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "chart_panel.h"
 #include "engine/calculation_run.h"
@@ -20,16 +22,17 @@
 #include "project_editor.h"
 #include "project_list.h"
 #include "project_screens/object_editing.h"
+#include "scrolling_area.h"
 #include "start_screen.h"
 #include "tables/climate_tables.h"
+#include "window_geometry.h"
 
 namespace ovalto {
 
 namespace {
 
 constexpr int kPageAreaWidth = 591;
-constexpr int kWindowWidth = 1024;
-constexpr int kWindowHeight = 768;
+constexpr int kBackMargin = 7;  // below "Главное меню", and above it the lowest picture of a page scrolled down
 
 // The screen titles: large, bold, in the system's highlight colour.
 void StyleTitle(QLabel* label) {
@@ -93,9 +96,13 @@ void TfMain::CreateCalculationScreen() {
   pcM->setObjectName(QStringLiteral("pcM"));
   static const char* const kPages[4] = {"Отопление", "Водоснабжение", "Вентиляция и кондиционирование", "Технология"};
   for (int i = 0; i < 4; ++i) {
-    tsh[i] = new QWidget(pcM);
+    tsh[i] = new QWidget;
     tsh[i]->setObjectName(QStringLiteral("tsh%1").arg(i + 1));
-    pcM->addTab(tsh[i], QString::fromUtf8(kPages[i]));
+    QScrollArea* page = ScrollingArea(tsh[i], pcM);
+    // The page area keeps its width: only a lower window scrolls the pages.
+    page->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    page->verticalScrollBar()->installEventFilter(this);
+    pcM->addTab(page, QString::fromUtf8(kPages[i]));
   }
   connect(pcM, &QTabWidget::currentChanged, this, [this] { pcMChange(); });
   kindPages_ = new KindPages(
@@ -115,6 +122,7 @@ void TfMain::CreateCalculationScreen() {
   BackB->setToolTip(QStringLiteral("Вернуться в главное меню"));
   BackB->resize(120, 30);
   connect(BackB, &QPushButton::clicked, this, &TfMain::tbDownClick);
+  for (QWidget* page : tsh) KeepLaidOutSize(*page, QSize(0, BackB->height() + 2 * kBackMargin));
 
   pnR = new QWidget(ClientArea());
   pnR->setObjectName(QStringLiteral("pnR"));
@@ -175,17 +183,31 @@ void TfMain::CreateProjectScreens() {
   connect(tree, &ProjectTreeView::NodeDoubleClicked, this, [this] { objects_->TVDblClick(); });
 }
 
-void TfMain::FormCreate() {
-  setWindowTitle(QStringLiteral("Ovalto 4.77c"));
-  // A fixed frame, as every screen places its controls for the laid-out
-  // size: a smaller window would cut off the calculation's tool bar and the
-  // start screen's buttons. Window managers offer no maximising for it.
-  setFixedSize(kWindowWidth, kWindowHeight);
+void TfMain::FormCreate() { setWindowTitle(QStringLiteral("Ovalto 4.77c")); }
+
+QMargins TfMain::FrameMargins() const {
+  const QWindow* handle = windowHandle();
+  return handle ? handle->frameMargins() : QMargins();
+}
+
+void TfMain::FitToScreen() {
+  fittedFrame_ = FrameMargins();
+  const QScreen* screen = this->screen();
+  if (!screen) return;
+  const WindowGeometry geometry = MainWindowGeometry(screen->availableGeometry(), fittedFrame_);
+  // A fixed size, as the screens place their controls for it; window
+  // managers offer no maximising for it.
+  setFixedSize(geometry.Client.size());
+  move(geometry.Frame.topLeft());
 }
 
 bool TfMain::eventFilter(QObject* watched, QEvent* event) {
   // The system picture is a way back as well.
   if (watched == ImR && event->type() == QEvent::MouseButtonRelease) tbDownClick();
+  if (watched == windowHandle() && event->type() == QEvent::Expose && FrameMargins() != fittedFrame_) FitToScreen();
+  // A page's scroll bar comes and goes as the page finds its room.
+  if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && qobject_cast<QScrollBar*>(watched))
+    FormResize();
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -201,8 +223,10 @@ void TfMain::FormShow() {
   viewMode_ = kStartScreen;
   session_.CalcKindCode = 0;
   SwitchView(true);
-  resize(kWindowWidth, kWindowHeight);
-  if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+  FitToScreen();
+  // A window manager tells the size of its frame only once it shows the
+  // window, and tells it again with a change of its theme.
+  windowHandle()->installEventFilter(this);
   programFolder_ = ProgramFolderOf(services_.ProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath()
                                                                      : services_.ProgramFolder);
   openProject_.reset();
@@ -269,7 +293,11 @@ void TfMain::FormResize() {
   ImR->setGeometry(rest);
   pnDIAG->setGeometry(0, 0, pnDIAG->width(), client.height());
   pnR->setGeometry(rest);
-  BackB->move(pcM->width() - BackB->width() - 8, client.height() - BackB->height() - 7);
+  // Clear of the scroll bar of a page that is higher than the window.
+  const auto* page = static_cast<const QScrollArea*>(pcM->currentWidget());
+  const QScrollBar* scrollBar = page->verticalScrollBar();
+  const int besideScrollBar = scrollBar->isVisibleTo(page) ? scrollBar->width() : 0;
+  BackB->move(pcM->width() - BackB->width() - 8 - besideScrollBar, client.height() - BackB->height() - kBackMargin);
   BackB->raise();
 }
 

@@ -124,6 +124,10 @@ class TfMain : public QMainWindow {
   };
 
   void FormCreate();
+  // The window's fixed size and place in the available area of its screen,
+  // with the frame it has now; the screens follow its client area.
+  void FitToScreen();
+  QMargins FrameMargins() const;
   void ShowOutputs();
   void FormShow();
   void CreateCalculationScreen();
@@ -151,6 +155,7 @@ class TfMain : public QMainWindow {
   // The project as the editor opened it: what its save compares the file with.
   std::optional<OpenedProject> openedProject_;
   bool shown_ = false;
+  QMargins fittedFrame_;                    // the frame the window was last fitted with
   Catalogues catalogues_;                   // loaded at start-up, read by the documents
   XlsxOutput spreadsheet_;                  // the documents' files
   std::unique_ptr<ObjectEditing> objects_;  // objects and details of the open project

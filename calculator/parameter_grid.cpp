@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 
-#include "grid_table.h"
 #include "dialogs/tf_get_kt.h"
+#include "grid_table.h"
+#include "scrolling_area.h"
 
 namespace ovalto {
 
@@ -25,8 +27,16 @@ QStringList ItemsOf(const EditorState& editor) {
 
 }  // namespace
 
-ParameterGrid::ParameterGrid(CalcSession& session, QWidget* parent) : QWidget(parent), session_(session) {
-  SG_ = new QTableView(this);
+ParameterGrid::ParameterGrid(CalcSession& session, QWidget* parent)
+    : QWidget(parent), session_(session), canvas_(new QWidget) {
+  // Rows the panel has no room for scroll; the grid keeps its row height.
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  scroll_ = ScrollingArea(canvas_, this);
+  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  layout->addWidget(scroll_);
+  canvas_->installEventFilter(this);
+  SG_ = new QTableView(canvas_);
   SG_->setObjectName(QStringLiteral("SG"));
   model_ = new GridTableModel(session.Grid, this);
   SG_->setModel(model_);
@@ -53,7 +63,7 @@ ParameterGrid::ParameterGrid(CalcSession& session, QWidget* parent) : QWidget(pa
 
   CreateEditors();
   for (int i = 0; i < 7; ++i) {
-    Txt_[i] = new QLabel(this);
+    Txt_[i] = new QLabel(canvas_);
     Txt_[i]->setObjectName(QStringLiteral("Txt%1").arg(i + 1));
     Txt_[i]->setAlignment(Qt::AlignCenter);
     Txt_[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -88,7 +98,7 @@ void ParameterGrid::CreateEditors() {
     const InputEditor& editor = kInputEditors[i];
     const QString name = QString::fromUtf8(editor.Name.data(), static_cast<qsizetype>(editor.Name.size()));
     if (editor.Name == "bbGetKT") {
-      auto* button = new QPushButton(QStringLiteral("СП 41-103-2000"), this);
+      auto* button = new QPushButton(QStringLiteral("СП 41-103-2000"), canvas_);
       button->setToolTip(QStringLiteral("Выбрать коэффициент"));
       connect(button, &QPushButton::clicked, this, [this] {
         bbGetKTClick(window(), session_.Variables, SG_);
@@ -96,7 +106,7 @@ void ParameterGrid::CreateEditors() {
       });
       editors_[i] = button;
     } else {
-      auto* combo = new QComboBox(this);
+      auto* combo = new QComboBox(canvas_);
       if (editor.Name == "cbVD" || editor.Name == "cbTS") {
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
@@ -127,6 +137,7 @@ QWidget* ParameterGrid::EditorWidget(const EditorState& editor) const {
 void ParameterGrid::Refresh() {
   model_->Reset();
   SG_->setFixedHeight(session_.Grid.RowCount() * kRowHeight + 2 * SG_->frameWidth());
+  canvas_->setMinimumHeight(SG_->height());
   LayOut();
   SyncEditors();
   for (std::size_t i = 0; i < Txt_.size(); ++i) {
@@ -138,14 +149,9 @@ void ParameterGrid::Refresh() {
   ShowCurrentRow();
 }
 
-void ParameterGrid::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  LayOut();
-}
-
 // The value column takes 45% of the grid; the editors follow it.
 void ParameterGrid::LayOut() {
-  const int width = this->width();
+  const int width = canvas_->width();
   SG_->setGeometry(0, 0, width, SG_->height());
   const int valueWidth = qRound(width * 0.45) + 2;
   const int captionWidth = width - valueWidth - 6;
@@ -239,8 +245,11 @@ void ParameterGrid::SyncCellEditor() {
 void ParameterGrid::ShowCurrentRow() {
   const QSignalBlocker quiet(SG_->selectionModel());
   const int row = session_.Grid.CurrentRow;
-  if (row < model_->rowCount())
+  if (row < model_->rowCount()) {
     SG_->selectionModel()->setCurrentIndex(model_->index(row, 1), QItemSelectionModel::NoUpdate);
+    const QPoint cell = SG_->viewport()->mapTo(canvas_, SG_->visualRect(model_->index(row, 1)).center());
+    scroll_->ensureVisible(cell.x(), cell.y(), 0, kRowHeight);
+  }
   SyncCellEditor();
   SG_->viewport()->update();
 }

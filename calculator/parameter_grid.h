@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableView>
 #include <QWidget>
 
@@ -35,7 +36,6 @@ class ParameterGrid : public QWidget {
   QWidget* EditorWidget(const EditorState& editor) const;
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -60,6 +60,8 @@ class ParameterGrid : public QWidget {
   bool BelongsToGrid(const QWidget* widget) const;
 
   CalcSession& session_;
+  QWidget* canvas_;  // the grid with its editors, in an area that scrolls
+  QScrollArea* scroll_ = nullptr;
   QTableView* SG_ = nullptr;
   GridTableModel* model_ = nullptr;
   QLineEdit* cellEditor_ = nullptr;  // the grid's own editor of the current value cell

@@ -109,6 +109,8 @@ void ParameterGrid::FocusChanged(QWidget* old, QWidget* now) {
 }
 
 bool ParameterGrid::eventFilter(QObject* watched, QEvent* event) {
+  // The grid's width follows the area's, which its scroll bar narrows.
+  if (watched == canvas_ && event->type() == QEvent::Resize) LayOut();
   if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
   const auto& key = static_cast<const QKeyEvent&>(*event);
   if (key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && (key.modifiers() & Qt::ShiftModifier))) {

@@ -2,14 +2,18 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QVBoxLayout>
 
 #include "about_text.h"
 #include "pictures.h"
+#include "scrolling_area.h"
 #include "web_links.h"
 
 namespace ovalto {
 
 namespace {
+
+constexpr QSize kContentMargin(8, 8);  // between the credit and the screen's right and bottom edges
 
 QLabel* WhiteBoldLabel(const QString& text, QWidget* parent, int pointSize) {
   auto* label = new QLabel(text, parent);
@@ -34,30 +38,38 @@ QLabel* LinkLabel(const char* caption, const char* address, QWidget* parent) {
 
 }  // namespace
 
-StartScreen::StartScreen(QWidget* parent) : QWidget(parent) {
+StartScreen::StartScreen(QWidget* parent) : QWidget(parent), canvas_(new QWidget) {
   setObjectName(QStringLiteral("pnM"));
-  ImMain = new QLabel(this);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(ScrollingArea(canvas_, this));
+  ImMain = new QLabel(canvas_);
   ImMain->setObjectName(QStringLiteral("ImMain"));
   ImMain->setPixmap(LoadPicture(Picture::MainBackground));
   ImMain->setScaledContents(true);
+  // The background covers the whole screen, whatever its picture's size.
+  ImMain->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  auto* background = new QVBoxLayout(canvas_);
+  background->setContentsMargins(0, 0, 0, 0);
+  background->addWidget(ImMain);
   ImSS1 = LoadPicture(Picture::ButtonNormal);
   ImSS2 = LoadPicture(Picture::ButtonHighlighted);
 
   static const char* const kCaptions[3] = {"РАСЧЁТ", "СОЗДАТЬ ПРОЕКТ", "ОТКРЫТЬ ПРОЕКТ"};
   for (int i = 0; i < 3; ++i) {
-    ImRR[i] = new QLabel(this);
+    ImRR[i] = new QLabel(canvas_);
     ImRR[i]->setObjectName(QStringLiteral("ImRR%1").arg(i + 1));
     ImRR[i]->setPixmap(ImSS1);
     ImRR[i]->resize(ImSS1.size());
     ImRR[i]->setCursor(Qt::PointingHandCursor);
-    LRR[i] = WhiteBoldLabel(QString::fromUtf8(kCaptions[i]), this, 10);
+    LRR[i] = WhiteBoldLabel(QString::fromUtf8(kCaptions[i]), canvas_, 10);
     LRR[i]->setObjectName(QStringLiteral("LRR%1").arg(i + 1));
     LRR[i]->setCursor(Qt::PointingHandCursor);
     LRR[i]->setProperty("Tag", 0);
     LRR[i]->adjustSize();
   }
 
-  Licen = WhiteBoldLabel(AboutText(), this, 8);
+  Licen = WhiteBoldLabel(AboutText(), canvas_, 8);
   Licen->setObjectName(QStringLiteral("Licen"));
   // Our bold sans is wider than the 8 pt face the text was set for; a pixel
   // less keeps all 24 lines inside the panel.
@@ -69,16 +81,16 @@ StartScreen::StartScreen(QWidget* parent) : QWidget(parent) {
   // The text lies over the background and must not swallow its hover.
   Licen->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-  LDevCaption = WhiteBoldLabel(QStringLiteral("РАЗРАБОТКА ПРОГРАММЫ ®"), this, 8);
+  LDevCaption = WhiteBoldLabel(QStringLiteral("РАЗРАБОТКА ПРОГРАММЫ ®"), canvas_, 8);
   LDevCaption->setObjectName(QStringLiteral("LDevCaption"));
   LDevCaption->adjustSize();
-  ImDevLogo = new QLabel(this);
+  ImDevLogo = new QLabel(canvas_);
   ImDevLogo->setObjectName(QStringLiteral("ImDevLogo"));
   ImDevLogo->setPixmap(LoadPicture(Picture::MakerLogo));
   ImDevLogo->adjustSize();
-  LDevSite = LinkLabel(kMakerSiteCaption, kMakerSiteAddress, this);
+  LDevSite = LinkLabel(kMakerSiteCaption, kMakerSiteAddress, canvas_);
   LDevSite->setObjectName(QStringLiteral("LDevSite"));
-  LDistSite = LinkLabel(kDistributorSiteCaption, kDistributorSiteAddress, this);
+  LDistSite = LinkLabel(kDistributorSiteCaption, kDistributorSiteAddress, canvas_);
   LDistSite->setObjectName(QStringLiteral("LDistSite"));
 
   for (QWidget* w :
@@ -105,12 +117,8 @@ void StartScreen::PlaceCreditAndAbout() {
   LDevSite->move(490, 701);
   LDistSite->move(420, 264);
   Licen->setGeometry(338, 306, 630, 400);
-}
-
-void StartScreen::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  ImMain->setGeometry(rect());
-  ImMain->lower();
+  // A lower window scrolls the screen rather than cutting off the credit.
+  KeepLaidOutSize(*canvas_, kContentMargin, ImMain);
 }
 
 void StartScreen::SetButtonFace(int button, bool highlighted) {

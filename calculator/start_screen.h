@@ -38,12 +38,12 @@ class StartScreen : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void SetButtonFace(int button, bool highlighted);
 
   int choiceTag_ = 0;
+  QWidget* canvas_;  // the screen at its laid-out size, in an area that scrolls
   QLabel* ImMain;
   QLabel* ImRR[3];
   QLabel* LRR[3];

@@ -9,7 +9,7 @@
 #include "shots.h"
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QPA_PLATFORM", OVALTO_OFFSCREEN_PLATFORM);
   QApplication application(argc, argv);
   if (argc != 2) {
     std::fprintf(stderr, "usage: ovalto_help_screenshots <help folder>\n");
