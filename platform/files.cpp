@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,7 +17,12 @@ namespace ovalto {
 
 namespace {
 
-constexpr const char* kTemporarySuffix = ".XXXXXX";
+// A temporary file is hidden and carries the program's mark, so that the
+// clean-up after a killed write takes no file of the user's for one: a
+// user's "projects.iso.backup" or "projects.iso.241212" is left alone.
+constexpr const char* kTemporaryPrefix = ".";
+constexpr const char* kTemporaryMark = ".ovalto-temp-";
+constexpr size_t kTemporaryRandom = 6;  // what mkstemp puts for "XXXXXX"
 
 constexpr int kLinkHops = 40;  // as many as the system follows itself
 
@@ -75,6 +81,8 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
 std::optional<std::string> FinalTarget(const std::string& path) {
   std::string current = path;
   for (int hop = 0; hop <= kLinkHops; ++hop) {
@@ -97,7 +105,7 @@ std::optional<std::string> FileReplacement::Start(const std::string& path) {
     return Failure("переход по ссылке");
   }
   if (!MayReplace(target_)) return Described("файл доступен только для чтения");
-  std::string pattern = target_ + kTemporarySuffix;
+  std::string pattern = FolderOf(target_) + "/" + kTemporaryPrefix + NameOf(target_) + kTemporaryMark + "XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   fd_ = ::mkstemp(name.data());
@@ -154,13 +162,16 @@ std::optional<std::string> ReplaceFileAtomically(const std::string& path, const 
 }
 
 std::optional<std::string> TemporaryFileTarget(const std::string& name) {
-  const size_t suffix = std::char_traits<char>::length(kTemporarySuffix);
-  if (name.size() <= suffix || name[name.size() - suffix] != '.') return std::nullopt;
-  for (size_t i = name.size() - suffix + 1; i < name.size(); ++i) {
+  const std::string_view prefix(kTemporaryPrefix);
+  const std::string_view mark(kTemporaryMark);
+  if (name.size() <= prefix.size() + mark.size() + kTemporaryRandom || !name.starts_with(prefix)) return std::nullopt;
+  const size_t markAt = name.size() - kTemporaryRandom - mark.size();
+  if (name.compare(markAt, mark.size(), mark) != 0) return std::nullopt;
+  for (size_t i = markAt + mark.size(); i < name.size(); ++i) {
     const char c = name[i];
     if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return std::nullopt;
   }
-  return name.substr(0, name.size() - suffix);
+  return name.substr(prefix.size(), markAt - prefix.size());
 }
 
 FileStamp StampOf(const std::string& path) {

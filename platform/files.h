@@ -20,6 +20,9 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // The folder of `path`, without a trailing separator; "." for a bare name.
 std::string FolderOf(const std::string& path);
 
+// The name of `path` in its folder.
+std::string NameOf(const std::string& path);
+
 // The file that `path` names in the end: `path` itself, or where its chain
 // of symbolic links leads (whether that file exists or not). Nothing when
 // the links run in a circle.

@@ -23,7 +23,7 @@ ProjectsFilePlace PlaceOf(const std::string& folder) {
   const std::string path = folder + kProjectsFileName;
   const std::string target = FinalTarget(path).value_or(path);
   if (target == path) return {folder, kProjectsFileName};
-  return {FolderOf(target) + "/", target.substr(target.rfind('/') + 1)};
+  return {FolderOf(target) + "/", NameOf(target)};
 }
 
 // "projects.iso" gives "projects" and ".iso".

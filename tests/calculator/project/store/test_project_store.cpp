@@ -338,7 +338,7 @@ TEST(ProjectStore, ALinkedFileStaysALinkAndIsLockedAndKeptBesideWhereItLies) {
   testing::ProjectFolder shared;
   const std::string damaged = "no tabs here\r\n";
   shared.Write("projects.iso", damaged);
-  shared.Write("projects.iso.a1B2c3", "left by a killed write");
+  shared.Write(".projects.iso.ovalto-temp-a1B2c3", "left by a killed write");
   ASSERT_EQ(::symlink(shared.File("projects.iso").c_str(), program.File("projects.iso").c_str()), 0);
   ProjectStore store(program.Path());
   ASSERT_TRUE(store.Load());
@@ -361,8 +361,8 @@ TEST(ProjectStore, LeftoversDoNotPileUp) {
   testing::ProjectFolder folder;
   const std::string damaged = "no tabs here\r\n";
   folder.Write("projects.iso", damaged);
-  for (const char* leftover :
-       {"projects.iso.a1B2c3", "projects.damaged.2.iso.Zz9yY8", "projects.tmp.Qw3Er4", "notes.txt.a1B2c3"}) {
+  for (const char* leftover : {".projects.iso.ovalto-temp-a1B2c3", ".projects.damaged.2.iso.ovalto-temp-Zz9yY8",
+                               ".projects.tmp.ovalto-temp-Qw3Er4", ".notes.txt.ovalto-temp-a1B2c3"}) {
     folder.Write(leftover, "left by a killed write");
   }
   {
@@ -371,16 +371,37 @@ TEST(ProjectStore, LeftoversDoNotPileUp) {
     ASSERT_TRUE(writing.Held());
     ProjectStore store(folder.Path());
     EXPECT_TRUE(store.Load());
-    EXPECT_EQ(folder.Read("projects.iso.a1B2c3"), "left by a killed write");
+    EXPECT_EQ(folder.Read(".projects.iso.ovalto-temp-a1B2c3"), "left by a killed write");
   }
   for (int start = 0; start < 3; ++start) {
     ProjectStore store(folder.Path());
     EXPECT_TRUE(store.Load());
     EXPECT_EQ(store.KeptAsidePath(), folder.File("projects.damaged.iso"));
   }
-  EXPECT_EQ(FilesIn(folder.Path()),
-            (std::vector<std::string>{"notes.txt.a1B2c3", "projects.damaged.iso", "projects.iso", "projects.lock"}))
+  EXPECT_EQ(FilesIn(folder.Path()), (std::vector<std::string>{".notes.txt.ovalto-temp-a1B2c3", "projects.damaged.iso",
+                                                              "projects.iso", "projects.lock"}))
       << "one copy of one damaged content";
+}
+
+// The user's own copies beside the projects file, here and beside the file
+// a link leads to, are no leftovers of the program's writes.
+TEST(ProjectStore, TheStartRemovesNoFileOfTheUsers) {
+  testing::ProjectFolder program;
+  testing::ProjectFolder shared;
+  const std::vector<std::string> own = {"projects.iso.backup", "projects.iso.241212", "projects.tmp.SAVED1",
+                                        "projects.iso.bak", "projects.damaged.iso.COPY01"};
+  for (const testing::ProjectFolder* folder : {&program, &shared}) {
+    for (const std::string& name : own) folder->Write(name, "the user's copy");
+    folder->Write(".projects.iso.ovalto-temp-a1B2c3", "left by a killed write");
+  }
+  shared.Write("projects.iso", "1\t01.01.2026\tn\td\t\t00R\xB6\r\n");
+  ASSERT_EQ(::symlink(shared.File("projects.iso").c_str(), program.File("projects.iso").c_str()), 0);
+  ProjectStore store(program.Path());
+  ASSERT_FALSE(store.Load());
+  for (const testing::ProjectFolder* folder : {&program, &shared}) {
+    for (const std::string& name : own) EXPECT_EQ(folder->Read(name), "the user's copy") << folder->File(name);
+    EXPECT_FALSE(FileExists(folder->File(".projects.iso.ovalto-temp-a1B2c3"))) << folder->Path();
+  }
 }
 
 }  // namespace
