@@ -40,23 +40,21 @@ std::string WriteFailure(const std::string& path, const std::string& reason) {
 
 }  // namespace
 
-std::string ProjectStore::LockPath() const { return ProjectsLockPath(folder_); }
-
 std::optional<std::string> ProjectStore::Load() {
   // Without the lock (a folder the user may not write) nothing is removed
   // or kept aside: another copy may be writing.
-  const FileLock lock(LockPath(), kLockWait);
-  if (lock.Held()) RemoveLeftoverTemporaries(folder_);
+  const ProjectsFileLock lock(folder_, kLockWait);
+  if (lock.Held()) RemoveLeftoverTemporaries(folder_, lock);
   return Read(lock);
 }
 
 std::optional<std::string> ProjectStore::Refresh() {
   if (StampOf(FilePath()) == stamp_) return std::nullopt;
-  const FileLock lock(LockPath(), kLockWait);
+  const ProjectsFileLock lock(folder_, kLockWait);
   return Read(lock);
 }
 
-std::optional<std::string> ProjectStore::Read(const FileLock& lock) {
+std::optional<std::string> ProjectStore::Read(const ProjectsFileLock& lock) {
   keepAsidePending_ = false;
   keptAside_.clear();
   FileReading reading = ReadProjects(FilePath());
@@ -65,7 +63,8 @@ std::optional<std::string> ProjectStore::Read(const FileLock& lock) {
   fileHoldsTable_ = reading.Problems.empty();
   if (fileHoldsTable_) return std::nullopt;
   keepAsidePending_ = true;
-  return PartReadMessage(reading.Problems, lock.Held() ? KeepAside() : std::optional<std::string>(lock.Failure()));
+  return PartReadMessage(reading.Problems,
+                         lock.Held() ? KeepAside(lock.File()) : std::optional<std::string>(lock.Failure()));
 }
 
 std::string ProjectStore::PartReadMessage(const std::vector<std::string>& problems,
@@ -83,30 +82,30 @@ std::string ProjectStore::PartReadMessage(const std::vector<std::string>& proble
   return message;
 }
 
-std::optional<std::string> ProjectStore::KeepAside() {
-  const std::optional<std::string> bytes = ReadWholeFile(FilePath());
+std::optional<std::string> ProjectStore::KeepAside(const WritePlace& file) {
+  const std::optional<std::string> bytes = ReadWholeFile(file.Path);
   if (!bytes) return "файл не читается";
-  DamagedCopy copy = KeepDamagedCopy(folder_, *bytes);
+  DamagedCopy copy = KeepDamagedCopy(file, *bytes);
   if (copy.Error) return copy.Error;
   keepAsidePending_ = false;
   keptAside_ = std::move(copy.Path);
   return std::nullopt;
 }
 
-ProjectStore::Base ProjectStore::CurrentBase() {
+ProjectStore::Base ProjectStore::CurrentBase(const ProjectsFileLock& lock) {
   if (StampOf(FilePath()) == stamp_) return {table_, stamp_, fileHoldsTable_, std::nullopt};
   FileReading reading = ReadProjects(FilePath());
   Base base{std::move(reading.Table), reading.Stamp, reading.Problems.empty(), std::nullopt};
   keepAsidePending_ = !base.HoldsFile;
-  if (keepAsidePending_) base.Report = PartReadMessage(reading.Problems, KeepAside());
+  if (keepAsidePending_) base.Report = PartReadMessage(reading.Problems, KeepAside(lock.File()));
   return base;
 }
 
-std::optional<std::string> ProjectStore::WriteTable(ProjectTable table) {
+std::optional<std::string> ProjectStore::WriteTable(ProjectTable table, const ProjectsFileLock& lock) {
   const std::string path = FilePath();
   std::optional<std::string> error;
-  if (keepAsidePending_) error = KeepAside();
-  if (!error) error = ReplaceFileAtomically(path, SerializeProjectsFile(table));
+  if (keepAsidePending_) error = KeepAside(lock.File());
+  if (!error) error = ReplaceFileAtomically(lock.File(), SerializeProjectsFile(table));
   if (error) return WriteFailure(path, *error);
   table_ = std::move(table);
   stamp_ = StampOf(path);
@@ -115,20 +114,20 @@ std::optional<std::string> ProjectStore::WriteTable(ProjectTable table) {
 }
 
 std::optional<std::string> ProjectStore::Replace(ProjectTable table) {
-  const FileLock lock(LockPath(), kLockWait);
+  const ProjectsFileLock lock(folder_, kLockWait);
   if (!lock.Held()) return WriteFailure(FilePath(), lock.Failure());
-  return WriteTable(std::move(table));
+  return WriteTable(std::move(table), lock);
 }
 
 ProjectStore::SaveResult ProjectStore::Save(ProjectForm& form, const std::optional<OpenedProject>& opened,
                                             bool overOtherCopy) {
   SaveResult result;
-  const FileLock lock(LockPath(), kLockWait);
+  const ProjectsFileLock lock(folder_, kLockWait);
   if (!lock.Held()) {
     result.WriteError = WriteFailure(FilePath(), lock.Failure());
     return result;
   }
-  Base base = CurrentBase();
+  Base base = CurrentBase(lock);
   result.ReadReport = std::move(base.Report);
   std::optional<size_t> row;
   if (opened) {
@@ -143,27 +142,27 @@ ProjectStore::SaveResult ProjectStore::Save(ProjectForm& form, const std::option
   result.Check = CheckProjectForm(form, base.Table, row);
   if (result.Check) return result;
   result.Row = StoreProject(base.Table, row, form);
-  result.WriteError = WriteTable(std::move(base.Table));
+  result.WriteError = WriteTable(std::move(base.Table), lock);
   return result;
 }
 
 std::optional<std::string> ProjectStore::Delete(size_t row) {
   if (row >= table_.size()) return std::nullopt;
-  const FileLock lock(LockPath(), kLockWait);
+  const ProjectsFileLock lock(folder_, kLockWait);
   if (!lock.Held()) return WriteFailure(FilePath(), lock.Failure());
-  Base base = CurrentBase();
+  Base base = CurrentBase(lock);
   if (const std::optional<size_t> at = FindRecord(base.Table, table_[row]).Row) {
     base.Table.erase(base.Table.begin() + static_cast<std::ptrdiff_t>(*at));
   }
-  if (std::optional<std::string> error = WriteTable(std::move(base.Table))) return error;
+  if (std::optional<std::string> error = WriteTable(std::move(base.Table), lock)) return error;
   return base.Report;
 }
 
 std::optional<std::string> ProjectStore::Write() {
   if (fileHoldsTable_) return std::nullopt;
-  const FileLock lock(LockPath(), kLockWait);
+  const ProjectsFileLock lock(folder_, kLockWait);
   if (!lock.Held()) return WriteFailure(FilePath(), lock.Failure());
-  Base base = CurrentBase();
+  Base base = CurrentBase(lock);
   if (base.HoldsFile) {
     // Another copy wrote the file whole since: nothing of this one is missing.
     table_ = std::move(base.Table);
@@ -171,7 +170,7 @@ std::optional<std::string> ProjectStore::Write() {
     fileHoldsTable_ = true;
     return std::nullopt;
   }
-  if (std::optional<std::string> error = WriteTable(std::move(base.Table))) return error;
+  if (std::optional<std::string> error = WriteTable(std::move(base.Table), lock)) return error;
   return base.Report;
 }
 

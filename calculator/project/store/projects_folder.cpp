@@ -19,12 +19,7 @@ struct ProjectsFilePlace {
   std::string Name;
 };
 
-ProjectsFilePlace PlaceOf(const std::string& folder) {
-  const std::string path = folder + kProjectsFileName;
-  const std::string target = FinalTarget(path).value_or(path);
-  if (target == path) return {folder, kProjectsFileName};
-  return {FolderOf(target) + "/", NameOf(target)};
-}
+ProjectsFilePlace PlaceOf(const WritePlace& file) { return {FolderOf(file.Path) + "/", NameOf(file.Path)}; }
 
 // "projects.iso" gives "projects" and ".iso".
 std::pair<std::string, std::string> StemAndExtension(const std::string& name) {
@@ -73,16 +68,19 @@ void RemoveTemporariesOf(const std::string& folder, const std::string& fileName)
 
 }  // namespace
 
-std::string ProjectsLockPath(const std::string& folder) { return PlaceOf(folder).Folder + kProjectsLockFileName; }
+ProjectsFileLock::ProjectsFileLock(const std::string& folder, std::chrono::milliseconds wait)
+    : file_(PlaceToWrite(folder + kProjectsFileName)) {
+  if (!file_.Refusal) lock_.emplace(PlaceOf(file_).Folder + kProjectsLockFileName, wait);
+}
 
-void RemoveLeftoverTemporaries(const std::string& folder) {
+void RemoveLeftoverTemporaries(const std::string& folder, const ProjectsFileLock& lock) {
   RemoveTemporariesOf(folder, kProjectsFileName);
-  const ProjectsFilePlace place = PlaceOf(folder);
+  const ProjectsFilePlace place = PlaceOf(lock.File());
   if (place.Folder != folder || place.Name != kProjectsFileName) RemoveTemporariesOf(place.Folder, place.Name);
 }
 
-DamagedCopy KeepDamagedCopy(const std::string& folder, const std::string& bytes) {
-  const ProjectsFilePlace place = PlaceOf(folder);
+DamagedCopy KeepDamagedCopy(const WritePlace& file, const std::string& bytes) {
+  const ProjectsFilePlace place = PlaceOf(file);
   for (const std::string& name : NamesIn(place.Folder)) {
     if (IsDamagedCopyName(name, place.Name) && ReadWholeFile(place.Folder + name) == bytes) {
       return {place.Folder + name, std::nullopt};

@@ -357,6 +357,29 @@ TEST(ProjectStore, ALinkedFileStaysALinkAndIsLockedAndKeptBesideWhereItLies) {
   EXPECT_EQ(ParseProjectsFile(shared.Read("projects.iso")).Table, store.Table()) << "the shared file holds the save";
 }
 
+// In a folder shared by a group, another member replaced the projects file
+// by a link into this user's private folder.
+TEST(ProjectStore, AnotherUsersLinkIsNotWrittenThrough) {
+  ASSERT_EQ(::geteuid(), 0u) << "needs root to make a link of another user";
+  constexpr uid_t kOtherUser = 54322;
+  testing::ProjectFolder shared;
+  testing::ProjectFolder own;
+  own.Write("notes.txt", "my notes\n");
+  ASSERT_EQ(::chmod(own.Path().c_str(), 0700), 0);
+  const std::string link = shared.File("projects.iso");
+  ASSERT_EQ(::symlink(own.File("notes.txt").c_str(), link.c_str()), 0);
+  ASSERT_EQ(::lchown(link.c_str(), kOtherUser, kOtherUser), 0);
+  ProjectStore store(shared.Path());
+  store.Load();
+  const ProjectStore::SaveResult saved = SaveNew(store, "1");
+  ASSERT_TRUE(saved.WriteError);
+  EXPECT_NE(saved.WriteError->find("ссылка \"" + link + "\" принадлежит другому пользователю"), std::string::npos)
+      << *saved.WriteError;
+  EXPECT_EQ(own.Read("notes.txt"), "my notes\n");
+  EXPECT_EQ(FilesIn(own.Path()), std::vector<std::string>{"notes.txt"}) << "no lock, copy or temporary file there";
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+}
+
 TEST(ProjectStore, LeftoversDoNotPileUp) {
   testing::ProjectFolder folder;
   const std::string damaged = "no tabs here\r\n";
