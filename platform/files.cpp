@@ -97,12 +97,24 @@ bool WriteAll(int fd, const std::string& bytes) {
 bool FileExists(const std::string& path) { return StampOf(path).Exists; }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
+  // A folder opens as a stream that reads as empty.
+  if (!FileExists(path)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream bytes;
   bytes << in.rdbuf();
   if (in.bad()) return std::nullopt;
   return std::move(bytes).str();
+}
+
+std::optional<std::string> WhyNoFile(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+    return SystemErrorText(errno);
+  }
+  if (S_ISREG(info.st_mode)) return std::nullopt;
+  return S_ISDIR(info.st_mode) ? SystemErrorText(EISDIR) : "это не обычный файл";
 }
 
 std::string FolderOf(const std::string& path) {

@@ -17,6 +17,10 @@ bool FileExists(const std::string& path);
 // The whole file; nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
+// Why there is no file to read at `path` though something lies there (a
+// folder, links that run in a circle); nothing for a file or for nothing.
+std::optional<std::string> WhyNoFile(const std::string& path);
+
 // The folder of `path`, without a trailing separator; "." for a bare name.
 std::string FolderOf(const std::string& path);
 

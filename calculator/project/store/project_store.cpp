@@ -22,7 +22,14 @@ struct FileReading {
 FileReading ReadProjects(const std::string& path) {
   FileReading reading;
   reading.Stamp = StampOf(path);
-  if (!reading.Stamp.Exists) return reading;
+  if (!reading.Stamp.Exists) {
+    // A folder or links in a circle in the file's place would show as an
+    // empty list without a word.
+    if (const std::optional<std::string> reason = WhyNoFile(path)) {
+      reading.Problems.push_back("файл не читается: " + *reason);
+    }
+    return reading;
+  }
   const std::optional<std::string> bytes = ReadWholeFile(path);
   if (!bytes) {
     reading.Problems.push_back("файл не читается");

@@ -427,5 +427,35 @@ TEST(ProjectStore, TheStartRemovesNoFileOfTheUsers) {
   }
 }
 
+// What an editor, a slip or a link leaves in the file's place is told at
+// start as a damaged file is, not shown as a list of other projects.
+TEST(ProjectStore, AFileThatDoesNotReadAsSavedIsToldAtStart) {
+  testing::ProjectFolder marked;
+  marked.Write("projects.iso", "\xEF\xBB\xBFP-1\t01.01.2026\tn\td\t\t00R\xB6\r\n");
+  ProjectStore store(marked.Path());
+  const std::optional<std::string> message = store.Load();
+  ASSERT_TRUE(message);
+  EXPECT_NE(message->find("строка 1: недопустимые символы"), std::string::npos) << *message;
+  ASSERT_EQ(store.Table().size(), 1u);
+  EXPECT_EQ(store.Table()[0].Number, "P-1");
+  EXPECT_EQ(SaveNew(store, "P-1").Check->Text, "Укажите уникальный номер проекта !");
+
+  testing::ProjectFolder folder;
+  std::filesystem::create_directory(folder.File("projects.iso"));
+  testing::ProjectFolder circle;
+  ASSERT_EQ(::symlink("projects.iso", circle.File("projects.iso").c_str()), 0);
+  for (const auto& [program, reason] :
+       {std::pair{&folder, "на месте файла папка"}, std::pair{&circle, "ссылки ведут по кругу"}}) {
+    ProjectStore started(program->Path());
+    const std::optional<std::string> told = started.Load();
+    ASSERT_TRUE(told) << reason;
+    EXPECT_NE(told->find(program->File("projects.iso")), std::string::npos) << *told;
+    EXPECT_NE(told->find(std::string("файл не читается: ") + reason), std::string::npos) << *told;
+    EXPECT_TRUE(SaveNew(started, "1").WriteError) << reason;
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(folder.File("projects.iso")));
+  EXPECT_EQ(FilesIn(folder.Path()), (std::vector<std::string>{"projects.iso", "projects.lock"}));
+}
+
 }  // namespace
 }  // namespace ovalto
