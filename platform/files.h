@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ovalto {
 
@@ -16,6 +17,9 @@ bool FileExists(const std::string& path);
 
 // The whole file; nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
+
+// The names of what `folder` holds; none when it cannot be read.
+std::vector<std::string> NamesIn(const std::string& folder);
 
 // Why there is no file to read at `path` though something lies there (a
 // folder, links that run in a circle); nothing for a file or for nothing.

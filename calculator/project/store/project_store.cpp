@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "damaged_copy.h"
 #include "store/projects_folder.h"
 
 namespace ovalto {
@@ -92,7 +93,7 @@ std::string ProjectStore::PartReadMessage(const std::vector<std::string>& proble
 std::optional<std::string> ProjectStore::KeepAside(const WritePlace& file) {
   const std::optional<std::string> bytes = ReadWholeFile(file.Path);
   if (!bytes) return "файл не читается";
-  DamagedCopy copy = KeepDamagedCopy(file, *bytes);
+  DamagedCopy copy = KeepDamagedCopy(file.Path, *bytes);
   if (copy.Error) return copy.Error;
   keepAsidePending_ = false;
   keptAside_ = std::move(copy.Path);

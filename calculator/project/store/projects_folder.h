@@ -1,7 +1,7 @@
 // What the program folder holds beside "projects.iso": the lock that the
 // copies of the program take before they write it, the temporary files of
 // writes that were killed midway, and the copies of files that did not read
-// whole. A "projects.iso" that links to a file elsewhere (a shared folder)
+// whole (damaged_copy.h). A "projects.iso" that links to a file elsewhere (a shared folder)
 // has its lock, its temporary files and its copies beside that file, so
 // that every copy of the program writing it takes the same lock.
 #pragma once
@@ -43,15 +43,5 @@ class ProjectsFileLock {
 // the lock: no copy of the program is writing the first two then, and a
 // scratch file that fails to be written does not matter.
 void RemoveLeftoverTemporaries(const std::string& folder, const ProjectsFileLock& lock);
-
-// Keeps `bytes` beside the projects file `file` as "projects.damaged.iso",
-// or "projects.damaged.N.iso" with the first free N (named after the file a
-// link leads to), unless a copy holding the same bytes is there already.
-// Returns the copy's path, or the reason it could not be written.
-struct DamagedCopy {
-  std::string Path;
-  std::optional<std::string> Error;
-};
-DamagedCopy KeepDamagedCopy(const WritePlace& file, const std::string& bytes);
 
 }  // namespace ovalto
