@@ -55,15 +55,15 @@ bool IniUserDataStore::KeptWhole() {
   const std::optional<std::string> bytes = ReadWholeFile(place);
   if (bytes && ReadsWhole(QByteArray::fromStdString(*bytes))) return true;
   const DamagedCopy copy = bytes ? KeepDamagedCopy(place, *bytes) : DamagedCopy{{}, "файл не читается"};
-  std::string message = "Файл \"" + path + "\" прочитан не полностью: строки, которые не удалось прочитать, " +
-                        "при записи были бы потеряны.";
+  std::string message = "Файл \"" + path + "\" прочитан не полностью.";
   if (copy.Error) {
     if (refusalTold_) return false;
     refusalTold_ = true;
     message += "\rИсходный файл не удалось сохранить под другим именем (" + *copy.Error +
                "); он не будет перезаписан, пока это не удастся.";
   } else {
-    message += "\rИсходный файл сохранён как \"" + copy.Path + "\".";
+    message += "\rИсходный файл сохранён как \"" + copy.Path +
+               "\": строки, которые не удалось прочитать, остались только в нём.";
   }
   if (messages_) messages_->Show(MessageType::Warning, message, kButtonOk);
   return !copy.Error;

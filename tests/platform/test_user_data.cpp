@@ -51,7 +51,7 @@ TEST(UserData, ADamagedFileIsKeptBesideBeforeItIsWritten) {
   EXPECT_EQ(messages.Shown[0].Type, MessageType::Warning);
   EXPECT_NE(messages.Shown[0].Text.find("\"" + path.toStdString() + "\" прочитан не полностью"), std::string::npos)
       << messages.Shown[0].Text;
-  EXPECT_NE(messages.Shown[0].Text.find("Исходный файл сохранён как \"" + copy + "\"."), std::string::npos)
+  EXPECT_NE(messages.Shown[0].Text.find("Исходный файл сохранён как \"" + copy + "\""), std::string::npos)
       << messages.Shown[0].Text;
   EXPECT_EQ(ReadWholeFile(copy), damaged.toStdString());
   EXPECT_EQ(store.Read("Телефон", ""), "123");
