@@ -3,7 +3,8 @@
 // file holds either its old contents or the new ones, never part of them.
 //
 // A file that is a symbolic link stays one: a write replaces the file the
-// link leads to, in that file's folder, and the link keeps leading there.
+// link leads to, in that file's folder, and the link keeps leading there
+// (PlaceToWrite tells which links a write follows).
 #pragma once
 
 #include <cstdint>
@@ -43,9 +44,9 @@ struct WritePlace {
 };
 WritePlace PlaceToWrite(const std::string& path);
 
-// A file written under a temporary name beside the place of a write that
-// takes the place's file's place only when it is complete. One never
-// finished is removed with the object, so no part of a file is ever left.
+// A file written under a temporary name beside where a write lands, which
+// takes that file's place only when it is complete. One never finished is
+// removed with the object, so no part of a file is ever left.
 class FileReplacement {
  public:
   FileReplacement() = default;

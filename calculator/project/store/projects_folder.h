@@ -1,9 +1,10 @@
 // What the program folder holds beside "projects.iso": the lock that the
 // copies of the program take before they write it, the temporary files of
 // writes that were killed midway, and the copies of files that did not read
-// whole (damaged_copy.h). A "projects.iso" that links to a file elsewhere (a shared folder)
-// has its lock, its temporary files and its copies beside that file, so
-// that every copy of the program writing it takes the same lock.
+// whole (damaged_copy.h). A "projects.iso" that links to a file elsewhere
+// (a shared folder) has its lock, its temporary files and its copies beside
+// that file, so that every copy of the program writing it takes the same
+// lock.
 #pragma once
 
 #include <chrono>
