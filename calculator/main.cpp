@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
 
   ovalto::QtMessageBoxes messages;
   ovalto::QtShell shell;
-  ovalto::IniUserDataStore userData;
+  ovalto::IniUserDataStore userData(ovalto::UserDataFilePath(), &messages);
   ovalto::TfMain window({messages, shell, userData});
   messages.SetParent(&window);
   window.show();

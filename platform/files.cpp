@@ -1,12 +1,17 @@
 #include "files.h"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -16,15 +21,48 @@ namespace ovalto {
 
 namespace {
 
-constexpr const char* kTemporarySuffix = ".XXXXXX";
+// A temporary file is hidden and carries the program's mark, so that the
+// clean-up after a killed write takes no file of the user's for one: a
+// user's "projects.iso.backup" or "projects.iso.241212" is left alone.
+constexpr const char* kTemporaryPrefix = ".";
+constexpr const char* kTemporaryMark = ".ovalto-temp-";
+constexpr size_t kTemporaryRandom = 6;  // what mkstemp puts for "XXXXXX"
 
 constexpr int kLinkHops = 40;  // as many as the system follows itself
 
-// Root may write any file, so its rights are read from the bits as well.
-bool MayReplace(const std::string& path) {
+std::string UserName(uid_t user) {
+  const passwd* entry = ::getpwuid(user);
+  return entry ? entry->pw_name : std::to_string(user);
+}
+
+std::string GroupName(gid_t group) {
+  const struct group* entry = ::getgrgid(group);
+  return entry ? entry->gr_name : std::to_string(group);
+}
+
+// Why the user may not replace the file at `path`; nothing when there is no
+// file. Root may write any file, so its rights are read from the bits too.
+std::optional<std::string> ReplaceRefusal(const std::string& path) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return true;
-  return (info.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0;
+  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+  if ((info.st_mode & 0222) == 0) return "файл доступен только для чтения";
+  if (::access(path.c_str(), W_OK) == 0) return std::nullopt;
+  if (errno != EACCES) return SystemErrorText(errno);
+  return "нет прав на запись в файл (владелец " + UserName(info.st_uid) + ", группа " + GroupName(info.st_gid) + ")";
+}
+
+// mkstemp gives the new file the user's own group. The old file's group
+// goes over to it, or the other members of a shared folder's group could
+// no longer write the file. A user outside that group cannot give it; then
+// the write goes on only when the group loses no right that all others have
+// not. Fails with errno set.
+bool KeepGroup(int fd, const struct stat& old) {
+  struct stat now {};
+  if (::fstat(fd, &now) != 0) return false;
+  if (now.st_gid == old.st_gid || ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0) return true;
+  const mode_t group = (old.st_mode >> 3) & 07;
+  const mode_t others = old.st_mode & 07;
+  return (group & ~others) == 0;
 }
 
 // What the link `path` holds; nothing when it is no link.
@@ -60,6 +98,8 @@ bool FileExists(const std::string& path) {
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
+  // A folder opens as a stream that reads as empty.
+  if (!FileExists(path)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream bytes;
@@ -68,35 +108,61 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   return std::move(bytes).str();
 }
 
+std::vector<std::string> NamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    names.push_back(entry->path().filename().string());
+  }
+  return names;
+}
+
+std::optional<std::string> WhyNoFile(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+    return SystemErrorText(errno);
+  }
+  if (S_ISREG(info.st_mode)) return std::nullopt;
+  return S_ISDIR(info.st_mode) ? SystemErrorText(EISDIR) : "это не обычный файл";
+}
+
 std::string FolderOf(const std::string& path) {
   const size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::optional<std::string> FinalTarget(const std::string& path) {
-  std::string current = path;
+std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+WritePlace PlaceToWrite(const std::string& path) {
+  WritePlace place{path, path, std::nullopt};
   for (int hop = 0; hop <= kLinkHops; ++hop) {
-    const std::optional<std::string> next = LinkContents(current);
-    if (!next || next->empty()) return current;
-    current = next->front() == '/' ? *next : FolderOf(current) + "/" + *next;
+    struct stat link {};
+    if (::lstat(place.Path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return place;
+    if (link.st_uid != ::geteuid() && link.st_uid != 0) {
+      place.Refusal = "ссылка \"" + place.Path + "\" принадлежит другому пользователю (" + UserName(link.st_uid) +
+                      "): запись по ней не выполняется";
+      return place;
+    }
+    const std::optional<std::string> next = LinkContents(place.Path);
+    if (!next || next->empty()) return place;
+    place.Path = next->front() == '/' ? *next : FolderOf(place.Path) + "/" + *next;
   }
-  return std::nullopt;
+  return {path, path, "переход по ссылке: " + SystemErrorText(ELOOP)};
 }
 
 FileReplacement::~FileReplacement() { Discard(); }
 
-std::optional<std::string> FileReplacement::Start(const std::string& path) {
+std::optional<std::string> FileReplacement::Start(const std::string& path) { return Start(PlaceToWrite(path)); }
+
+std::optional<std::string> FileReplacement::Start(const WritePlace& place) {
   Discard();
-  path_ = path;
-  const std::optional<std::string> target = FinalTarget(path);
-  target_ = target.value_or(path);
-  if (!target) {
-    errno = ELOOP;
-    return Failure("переход по ссылке");
-  }
-  if (!MayReplace(target_)) return Described("файл доступен только для чтения");
-  std::string pattern = target_ + kTemporarySuffix;
+  path_ = place.Named;
+  target_ = place.Path;
+  if (place.Refusal) return place.Refusal;
+  if (std::optional<std::string> refusal = ReplaceRefusal(target_)) return Described(*refusal);
+  std::string pattern = FolderOf(target_) + "/" + kTemporaryPrefix + NameOf(target_) + kTemporaryMark + "XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   fd_ = ::mkstemp(name.data());
@@ -110,8 +176,9 @@ std::optional<std::string> FileReplacement::Finish() {
   if (::fsync(fd_) != 0) failure = Failure("сброс на диск");
   // mkstemp makes the file private; the new file keeps the old one's rights.
   struct stat old {};
-  const mode_t mode = ::stat(target_.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-  if (!failure && ::fchmod(fd_, mode) != 0) failure = Failure("права доступа");
+  const bool replaces = ::stat(target_.c_str(), &old) == 0;
+  if (!failure && replaces && !KeepGroup(fd_, old)) failure = Failure("группа файла");
+  if (!failure && ::fchmod(fd_, replaces ? (old.st_mode & 07777) : 0644) != 0) failure = Failure("права доступа");
   const int fd = std::exchange(fd_, -1);
   if (::close(fd) != 0 && !failure) failure = Failure("закрытие");
   if (!failure && ::rename(temporary_.c_str(), target_.c_str()) != 0) failure = Failure("переименование");
@@ -146,20 +213,27 @@ void FileReplacement::Discard() {
 }
 
 std::optional<std::string> ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
+  return ReplaceFileAtomically(PlaceToWrite(path), bytes);
+}
+
+std::optional<std::string> ReplaceFileAtomically(const WritePlace& place, const std::string& bytes) {
   FileReplacement file;
-  if (std::optional<std::string> failure = file.Start(path)) return failure;
+  if (std::optional<std::string> failure = file.Start(place)) return failure;
   if (!WriteAll(file.Descriptor(), bytes)) return file.Failure("запись");
   return file.Finish();
 }
 
 std::optional<std::string> TemporaryFileTarget(const std::string& name) {
-  const size_t suffix = std::char_traits<char>::length(kTemporarySuffix);
-  if (name.size() <= suffix || name[name.size() - suffix] != '.') return std::nullopt;
-  for (size_t i = name.size() - suffix + 1; i < name.size(); ++i) {
+  const std::string_view prefix(kTemporaryPrefix);
+  const std::string_view mark(kTemporaryMark);
+  if (name.size() <= prefix.size() + mark.size() + kTemporaryRandom || !name.starts_with(prefix)) return std::nullopt;
+  const size_t markAt = name.size() - kTemporaryRandom - mark.size();
+  if (name.compare(markAt, mark.size(), mark) != 0) return std::nullopt;
+  for (size_t i = markAt + mark.size(); i < name.size(); ++i) {
     const char c = name[i];
     if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return std::nullopt;
   }
-  return name.substr(0, name.size() - suffix);
+  return name.substr(prefix.size(), markAt - prefix.size());
 }
 
 FileContents ContentsOf(const std::string& path) {

@@ -3,11 +3,13 @@
 // file holds either its old contents or the new ones, never part of them.
 //
 // A file that is a symbolic link stays one: a write replaces the file the
-// link leads to, in that file's folder, and the link keeps leading there.
+// link leads to, in that file's folder, and the link keeps leading there
+// (PlaceToWrite tells which links a write follows).
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ovalto {
 
@@ -16,17 +18,34 @@ bool FileExists(const std::string& path);
 // The whole file; nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
+// The names of what `folder` holds; none when it cannot be read.
+std::vector<std::string> NamesIn(const std::string& folder);
+
+// Why there is no file to read at `path` though something lies there (a
+// folder, links that run in a circle); nothing for a file or for nothing.
+std::optional<std::string> WhyNoFile(const std::string& path);
+
 // The folder of `path`, without a trailing separator; "." for a bare name.
 std::string FolderOf(const std::string& path);
 
-// The file that `path` names in the end: `path` itself, or where its chain
-// of symbolic links leads (whether that file exists or not). Nothing when
-// the links run in a circle.
-std::optional<std::string> FinalTarget(const std::string& path);
+// The name of `path` in its folder.
+std::string NameOf(const std::string& path);
 
-// A file written under a temporary name beside the final target of `path`
-// that takes the target's place only when it is complete. One never
-// finished is removed with the object, so no part of a file is ever left.
+// Where a write of a file lands: the file named, or where its chain of
+// symbolic links leads (whether that file exists or not). A link is
+// followed only when it belongs to the user running the program or to root,
+// as the system itself follows links in shared folders: another user's link
+// would send the write wherever that user chose.
+struct WritePlace {
+  std::string Named;
+  std::string Path;                    // where the file lies
+  std::optional<std::string> Refusal;  // why no write may go there
+};
+WritePlace PlaceToWrite(const std::string& path);
+
+// A file written under a temporary name beside where a write lands, which
+// takes that file's place only when it is complete. One never finished is
+// removed with the object, so no part of a file is ever left.
 class FileReplacement {
  public:
   FileReplacement() = default;
@@ -38,12 +57,15 @@ class FileReplacement {
   // A file that nobody may write, or that the user may not, is not
   // replaced: the rename would go round its rights.
   std::optional<std::string> Start(const std::string& path);
+  // The same at a place worked out before: the write follows no link again.
+  std::optional<std::string> Start(const WritePlace& place);
   // Where the contents go; the file is open for writing as Descriptor().
   const std::string& TemporaryPath() const { return temporary_; }
   int Descriptor() const { return fd_; }
-  // Flushes the temporary file to the disk, gives it the rights of the file
-  // it replaces and renames it over that file. Returns the reason of a
-  // failure (the temporary file is removed then), or nothing.
+  // Flushes the temporary file to the disk, gives it the group and the
+  // rights of the file it replaces and renames it over that file. Returns
+  // the reason of a failure (the temporary file is removed then), or
+  // nothing.
   std::optional<std::string> Finish();
   // The reason of a failure in `step`, from errno, naming the target when
   // it is reached through a link.
@@ -63,6 +85,7 @@ class FileReplacement {
 // Writes `bytes` through a FileReplacement of `path`. Returns the reason of
 // a failure, or nothing on success.
 std::optional<std::string> ReplaceFileAtomically(const std::string& path, const std::string& bytes);
+std::optional<std::string> ReplaceFileAtomically(const WritePlace& place, const std::string& bytes);
 
 // The file that a temporary file of a FileReplacement named `name` was to
 // replace, as a name in the same folder; nothing for any other name.

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "message_box.h"
 #include "user_data.h"
 
 namespace ovalto {
@@ -12,14 +13,25 @@ namespace ovalto {
 QString UserDataFilePath();
 
 // The "SoftWare" section of that file, read and written through QSettings.
+//
+// QSettings drops the lines it cannot read when it writes the file, so a
+// file that did not read whole is kept beside as "Ovalto4.damaged.ini"
+// before the first write, and `messages` tell the user where; when that
+// copy cannot be made, nothing is written.
 class IniUserDataStore : public UserDataStore {
  public:
-  explicit IniUserDataStore(QString path = UserDataFilePath()) : path_(std::move(path)) {}
+  explicit IniUserDataStore(QString path = UserDataFilePath(), MessageBoxes* messages = nullptr)
+      : path_(std::move(path)), messages_(messages) {}
   std::string Read(const std::string& name, const std::string& fallback) const override;
   void Write(const std::string& name, const std::string& value) override;
 
  private:
+  // Whether the file may be written: it read whole, or it is kept beside.
+  bool KeptWhole();
+
   QString path_;
+  MessageBoxes* messages_;
+  bool refusalTold_ = false;
 };
 
 }  // namespace ovalto

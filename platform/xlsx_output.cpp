@@ -3,9 +3,14 @@
 #include <xlsxwriter.h>
 
 #include <locale.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
+#include <vector>
 
+#include "system_error.h"
 #include "xlsx_parts_check.h"
 
 namespace ovalto {
@@ -72,6 +77,29 @@ class CNumbersOnThisThread {
   locale_t previous_ = nullptr;
 };
 
+// The library lays each part out in a temporary file in `folder` first and
+// tells neither that a write of it failed nor why: its later calls clear
+// errno. What failed the write stays (a full disk, a quota, the limit of a
+// file's size), so a write of the same kind in the same folder fails with
+// the same error. Nothing when that write succeeds.
+std::optional<int> TemporaryWriteError(const std::string& folder) {
+  constexpr size_t kPiece = 1 << 20;
+  constexpr int kPieces = 64;
+  std::string name = folder + "/.ovalto-temp-probe-XXXXXX";
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) return errno;
+  ::unlink(name.c_str());
+  const std::vector<char> zeros(kPiece);
+  std::optional<int> error;
+  for (size_t written = 0; !error && written < kPiece * kPieces;) {
+    const ssize_t length = ::write(fd, zeros.data(), zeros.size());
+    if (length < 0 && errno != EINTR) error = errno;
+    if (length > 0) written += static_cast<size_t>(length);
+  }
+  ::close(fd);
+  return error;
+}
+
 }  // namespace
 
 XlsxOutput::~XlsxOutput() {
@@ -89,8 +117,15 @@ std::optional<std::string> XlsxOutput::Open(const std::string& path) {
   if (workbook_) lxw_workbook_free(workbook_);
   Forget();
   if (std::optional<std::string> failure = file_.Start(path)) return failure;
+  // The parts' temporary files go to the folder named here, so that a
+  // failure there can be told.
+  std::error_code unset;
+  temporaryFolder_ = std::filesystem::temp_directory_path(unset).string();
+  if (unset) temporaryFolder_ = "/tmp";
+  lxw_workbook_options options{};
+  options.tmpdir = temporaryFolder_.data();
   // The library opens the file by its name when the workbook is closed.
-  workbook_ = workbook_new(file_.TemporaryPath().c_str());
+  workbook_ = workbook_new_opt(file_.TemporaryPath().c_str(), &options);
   failed_ = false;
   if (workbook_) return std::nullopt;
   file_.Discard();
@@ -164,7 +199,9 @@ std::optional<std::string> XlsxOutput::Close() {
   } else if (failed_) {
     failure = "книга составлена с ошибками";
   } else if (!WorkbookPartsComplete(ReadWholeFile(file_.TemporaryPath()).value_or(""))) {
-    failure = "временные файлы книги записаны не полностью: нет места на диске";
+    failure = "временные файлы книги записаны не полностью";
+    if (const std::optional<int> reason = TemporaryWriteError(temporaryFolder_))
+      *failure += ": " + SystemErrorText(*reason);
   }
   if (!failure) return file_.Finish();
   file_.Discard();

@@ -38,6 +38,7 @@ class XlsxOutput : public SpreadsheetOutput {
   void Forget();
 
   FileReplacement file_;
+  std::string temporaryFolder_;  // where the library lays the parts out
   lxw_workbook* workbook_ = nullptr;
   lxw_worksheet* sheet_ = nullptr;
   std::map<CellStyle, lxw_format*> formats_;  // owned by the workbook

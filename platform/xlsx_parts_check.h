@@ -9,8 +9,11 @@
 
 namespace ovalto {
 
-// Whether the zip file `bytes` unpacks and each of its XML parts ends with
-// the closing tag of its root element.
+// Whether the zip file `bytes` holds its parts whole: each part its
+// directory lists unpacks to the size and the CRC listed, no part lies
+// outside the directory, and each XML part ends with the closing tag of its
+// root element. The parts are unpacked a piece at a time, so a size that a
+// damaged directory declares takes no memory.
 bool WorkbookPartsComplete(const std::string& bytes);
 
 }  // namespace ovalto

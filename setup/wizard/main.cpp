@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   ovalto::InstallRussianQtTexts();
 
   ovalto::QtMessageBoxes messages(setup::InstallerMessageTexts());
-  ovalto::IniUserDataStore userData;
+  ovalto::IniUserDataStore userData(ovalto::UserDataFilePath(), &messages);
   setup::SetupServices services{messages, userData, {}, {}, {}, {}, {}};
   services.Payload = setup::BuiltInPayload();
   services.Home = QDir::homePath().toStdString();

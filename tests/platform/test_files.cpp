@@ -1,5 +1,6 @@
 #include "files.h"
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -85,6 +86,43 @@ TEST_F(FilesTest, ALinkStaysALinkAndTheFileItLeadsToIsReplaced) {
     EXPECT_TRUE(std::filesystem::is_symlink(program + "/" + name)) << name;
   EXPECT_EQ(static_cast<size_t>(std::distance(std::filesystem::directory_iterator(shared), {})), 2u)
       << "no temporary file is left";
+}
+
+// A folder shared by a group: a member's save leaves a file the other
+// members may write as before, and one who may not is told why.
+TEST_F(FilesTest, AReplacedFileKeepsItsGroupAndARefusalNamesItsReason) {
+  ASSERT_EQ(::geteuid(), 0u) << "needs root to give the file another group and to write as another user";
+  constexpr gid_t kSharedGroup = 54321;
+  constexpr uid_t kOutsider = 54322;
+  ASSERT_FALSE(ReplaceFileAtomically(path_, "old"));
+  ASSERT_EQ(::chown(path_.c_str(), 0, kSharedGroup), 0);
+  ASSERT_EQ(::chmod(path_.c_str(), 0664), 0);
+  ASSERT_FALSE(ReplaceFileAtomically(path_, "new"));
+  struct stat info {};
+  ASSERT_EQ(::stat(path_.c_str(), &info), 0);
+  EXPECT_EQ(info.st_gid, kSharedGroup);
+  EXPECT_EQ(info.st_mode & 07777, 0664u);
+
+  ASSERT_EQ(::chmod(folder_.c_str(), 0777), 0);
+  int pipe[2];
+  ASSERT_EQ(::pipe(pipe), 0);
+  const pid_t outsider = ::fork();
+  ASSERT_GE(outsider, 0);
+  if (outsider == 0) {
+    std::string reason = "could not become another user";
+    if (::setgroups(0, nullptr) == 0 && ::setgid(kOutsider) == 0 && ::setuid(kOutsider) == 0)
+      reason = ReplaceFileAtomically(path_, "outsider's").value_or("written");
+    ::write(pipe[1], reason.data(), reason.size());
+    ::_exit(0);
+  }
+  ::close(pipe[1]);
+  std::string reason;
+  char buffer[256];
+  for (ssize_t length; (length = ::read(pipe[0], buffer, sizeof buffer)) > 0;) reason.append(buffer, length);
+  ::close(pipe[0]);
+  ::waitpid(outsider, nullptr, 0);
+  EXPECT_EQ(reason, "нет прав на запись в файл (владелец root, группа 54321)");
+  EXPECT_EQ(ReadWholeFile(path_), "new");
 }
 
 TEST_F(FilesTest, AProcessKilledWhileWritingLeavesTheOldFileOrTheNewOneWhole) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "damaged_copy.h"
 #include "store/projects_folder.h"
 
 namespace ovalto {
@@ -19,10 +20,17 @@ struct FileReading {
   FileContents Contents;
 };
 
-FileReading ReadProjects(FileContents contents) {
+FileReading ReadProjects(const std::string& path, FileContents contents) {
   FileReading reading;
   reading.Contents = std::move(contents);
-  if (!reading.Contents.Exists) return reading;
+  if (!reading.Contents.Exists) {
+    // A folder or links in a circle in the file's place would show as an
+    // empty list without a word.
+    if (const std::optional<std::string> reason = WhyNoFile(path)) {
+      reading.Problems.push_back("файл не читается: " + *reason);
+    }
+    return reading;
+  }
   if (!reading.Contents.Bytes) {
     reading.Problems.push_back("файл не читается");
     return reading;
@@ -39,32 +47,31 @@ std::string WriteFailure(const std::string& path, const std::string& reason) {
 
 }  // namespace
 
-std::string ProjectStore::LockPath() const { return ProjectsLockPath(folder_); }
-
 std::optional<std::string> ProjectStore::Load() {
   // Without the lock (a folder the user may not write) nothing is removed
   // or kept aside: another copy may be writing.
-  const FileLock lock(LockPath(), kLockWait);
-  if (lock.Held()) RemoveLeftoverTemporaries(folder_);
+  const ProjectsFileLock lock(folder_, kLockWait);
+  if (lock.Held()) RemoveLeftoverTemporaries(folder_, lock);
   return Read(lock);
 }
 
 std::optional<std::string> ProjectStore::Refresh() {
   if (ContentsOf(FilePath()) == contents_) return std::nullopt;
-  const FileLock lock(LockPath(), kLockWait);
+  const ProjectsFileLock lock(folder_, kLockWait);
   return Read(lock);
 }
 
-std::optional<std::string> ProjectStore::Read(const FileLock& lock) {
+std::optional<std::string> ProjectStore::Read(const ProjectsFileLock& lock) {
   keepAsidePending_ = false;
   keptAside_.clear();
-  FileReading reading = ReadProjects(ContentsOf(FilePath()));
+  FileReading reading = ReadProjects(FilePath(), ContentsOf(FilePath()));
   table_ = std::move(reading.Table);
   contents_ = std::move(reading.Contents);
   fileHoldsTable_ = reading.Problems.empty();
   if (fileHoldsTable_) return std::nullopt;
   keepAsidePending_ = true;
-  return PartReadMessage(reading.Problems, lock.Held() ? KeepAside() : std::optional<std::string>(lock.Failure()));
+  return PartReadMessage(reading.Problems,
+                         lock.Held() ? KeepAside(lock.File()) : std::optional<std::string>(lock.Failure()));
 }
 
 std::string ProjectStore::PartReadMessage(const std::vector<std::string>& problems,
@@ -82,32 +89,32 @@ std::string ProjectStore::PartReadMessage(const std::vector<std::string>& proble
   return message;
 }
 
-std::optional<std::string> ProjectStore::KeepAside() {
-  const std::optional<std::string> bytes = ReadWholeFile(FilePath());
+std::optional<std::string> ProjectStore::KeepAside(const WritePlace& file) {
+  const std::optional<std::string> bytes = ReadWholeFile(file.Path);
   if (!bytes) return "файл не читается";
-  DamagedCopy copy = KeepDamagedCopy(folder_, *bytes);
+  DamagedCopy copy = KeepDamagedCopy(file.Path, *bytes);
   if (copy.Error) return copy.Error;
   keepAsidePending_ = false;
   keptAside_ = std::move(copy.Path);
   return std::nullopt;
 }
 
-ProjectStore::Base ProjectStore::CurrentBase() {
+ProjectStore::Base ProjectStore::CurrentBase(const ProjectsFileLock& lock) {
   FileContents now = ContentsOf(FilePath());
   if (now == contents_) return {table_, std::move(now), fileHoldsTable_, std::nullopt};
-  FileReading reading = ReadProjects(std::move(now));
+  FileReading reading = ReadProjects(FilePath(), std::move(now));
   Base base{std::move(reading.Table), std::move(reading.Contents), reading.Problems.empty(), std::nullopt};
   keepAsidePending_ = !base.HoldsFile;
-  if (keepAsidePending_) base.Report = PartReadMessage(reading.Problems, KeepAside());
+  if (keepAsidePending_) base.Report = PartReadMessage(reading.Problems, KeepAside(lock.File()));
   return base;
 }
 
-std::optional<std::string> ProjectStore::WriteTable(ProjectTable table) {
+std::optional<std::string> ProjectStore::WriteTable(ProjectTable table, const ProjectsFileLock& lock) {
   const std::string path = FilePath();
   std::optional<std::string> error;
-  if (keepAsidePending_) error = KeepAside();
+  if (keepAsidePending_) error = KeepAside(lock.File());
   std::string bytes = SerializeProjectsFile(table);
-  if (!error) error = ReplaceFileAtomically(path, bytes);
+  if (!error) error = ReplaceFileAtomically(lock.File(), bytes);
   if (error) return WriteFailure(path, *error);
   table_ = std::move(table);
   contents_ = {true, std::move(bytes)};
@@ -116,20 +123,20 @@ std::optional<std::string> ProjectStore::WriteTable(ProjectTable table) {
 }
 
 std::optional<std::string> ProjectStore::Replace(ProjectTable table) {
-  const FileLock lock(LockPath(), kLockWait);
+  const ProjectsFileLock lock(folder_, kLockWait);
   if (!lock.Held()) return WriteFailure(FilePath(), lock.Failure());
-  return WriteTable(std::move(table));
+  return WriteTable(std::move(table), lock);
 }
 
 ProjectStore::SaveResult ProjectStore::Save(ProjectForm& form, const std::optional<OpenedProject>& opened,
                                             const std::optional<OtherCopyChange>& accepted) {
   SaveResult result;
-  const FileLock lock(LockPath(), kLockWait);
+  const ProjectsFileLock lock(folder_, kLockWait);
   if (!lock.Held()) {
     result.WriteError = WriteFailure(FilePath(), lock.Failure());
     return result;
   }
-  Base base = CurrentBase();
+  Base base = CurrentBase(lock);
   result.ReadReport = std::move(base.Report);
   std::optional<size_t> row;
   if (opened) {
@@ -145,34 +152,34 @@ ProjectStore::SaveResult ProjectStore::Save(ProjectForm& form, const std::option
   result.Check = CheckProjectForm(form, base.Table, row);
   if (result.Check) return result;
   result.Row = StoreProject(base.Table, row, form);
-  result.WriteError = WriteTable(std::move(base.Table));
+  result.WriteError = WriteTable(std::move(base.Table), lock);
   return result;
 }
 
 ProjectStore::DeleteResult ProjectStore::Delete(const OpenedProject& shown,
                                                 const std::optional<OtherCopyChange>& accepted) {
   DeleteResult result;
-  const FileLock lock(LockPath(), kLockWait);
+  const ProjectsFileLock lock(folder_, kLockWait);
   if (!lock.Held()) {
     result.WriteError = WriteFailure(FilePath(), lock.Failure());
     return result;
   }
-  Base base = CurrentBase();
+  Base base = CurrentBase(lock);
   result.ReadReport = std::move(base.Report);
   const ProjectPlace place = FindProject(base.Table, shown);
   result.OtherCopy = OtherCopyChangeOf(base.Table, shown, place);
   if (result.OtherCopy && (result.OtherCopy != accepted || !place.Row)) return result;
   result.OtherCopy.reset();
   base.Table.erase(base.Table.begin() + static_cast<std::ptrdiff_t>(*place.Row));
-  result.WriteError = WriteTable(std::move(base.Table));
+  result.WriteError = WriteTable(std::move(base.Table), lock);
   return result;
 }
 
 std::optional<std::string> ProjectStore::Write() {
   if (fileHoldsTable_) return std::nullopt;
-  const FileLock lock(LockPath(), kLockWait);
+  const ProjectsFileLock lock(folder_, kLockWait);
   if (!lock.Held()) return WriteFailure(FilePath(), lock.Failure());
-  Base base = CurrentBase();
+  Base base = CurrentBase(lock);
   if (base.HoldsFile) {
     // Another copy wrote the file whole since: nothing of this one is missing.
     table_ = std::move(base.Table);
@@ -180,7 +187,7 @@ std::optional<std::string> ProjectStore::Write() {
     fileHoldsTable_ = true;
     return std::nullopt;
   }
-  if (std::optional<std::string> error = WriteTable(std::move(base.Table))) return error;
+  if (std::optional<std::string> error = WriteTable(std::move(base.Table), lock)) return error;
   return base.Report;
 }
 

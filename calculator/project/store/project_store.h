@@ -16,11 +16,11 @@
 #include <optional>
 #include <string>
 
-#include "file_lock.h"
 #include "files.h"
 #include "store/project_record.h"
 #include "store/project_save.h"
 #include "store/projects_file.h"
+#include "store/projects_folder.h"
 
 namespace ovalto {
 
@@ -96,15 +96,14 @@ class ProjectStore {
     bool HoldsFile = true;              // the file holds the table
     std::optional<std::string> Report;  // read again, and not whole
   };
-  Base CurrentBase();
+  Base CurrentBase(const ProjectsFileLock& lock);
   // Reads the file into the table, keeping it aside when it does not read
   // whole and `lock` is held.
-  std::optional<std::string> Read(const FileLock& lock);
+  std::optional<std::string> Read(const ProjectsFileLock& lock);
   std::string PartReadMessage(const std::vector<std::string>& problems,
                               const std::optional<std::string>& keepError) const;
-  std::optional<std::string> KeepAside();
-  std::optional<std::string> WriteTable(ProjectTable table);
-  std::string LockPath() const;
+  std::optional<std::string> KeepAside(const WritePlace& file);
+  std::optional<std::string> WriteTable(ProjectTable table, const ProjectsFileLock& lock);
 
   std::string folder_;
   ProjectTable table_;

@@ -1,6 +1,7 @@
 #include "store/projects_file.h"
 
 #include <cstdio>
+#include <string_view>
 
 #include "cp1251.h"
 #include "files.h"
@@ -12,6 +13,7 @@ namespace ovalto {
 namespace {
 
 constexpr int kCutFields = 5;  // Number, DateText, ProjectName, Developer, Note
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 std::vector<std::string> SplitLines(const std::string& bytes) {
   std::vector<std::string> lines;
@@ -82,7 +84,10 @@ ProjectRecord ParseLine(std::string rest, std::string& problem) {
 
 ProjectsFileContents ParseProjectsFile(const std::string& bytes) {
   ProjectsFileContents contents;
-  const std::vector<std::string> lines = SplitLines(bytes);
+  // An editor that saves the file in UTF-8 puts a mark at its start: it is
+  // no part of the first number, and no save writes it.
+  const bool marked = bytes.starts_with(kUtf8Mark);
+  const std::vector<std::string> lines = SplitLines(marked ? bytes.substr(kUtf8Mark.size()) : bytes);
   // Every save ends each line, the last one too: a last line without its end
   // is what a write cut short leaves, its record shortened whatever it reads
   // like. A last line end without its LF lost nothing of the record.
@@ -92,7 +97,7 @@ ProjectsFileContents ParseProjectsFile(const std::string& bytes) {
     ++lineNumber;
     if (line.empty()) continue;
     std::string problem;
-    if (HasBadBytes(line)) problem = "недопустимые символы";
+    if (HasBadBytes(line) || (marked && lineNumber == 1)) problem = "недопустимые символы";
     ProjectRecord record = ParseLine(BlankControls(line, true), problem);
     if (problem.empty()) {
       const ParsedTree tree = ParseTreeText(record.TreeText);

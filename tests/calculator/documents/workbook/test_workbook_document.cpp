@@ -157,8 +157,9 @@ TEST_F(DocumentTest, AFullDiskLeavesTheEarlierDocumentAsItWasAndNoPartOfANewOne)
     ASSERT_EQ(messages.Shown.size(), 1u);
     EXPECT_EQ(messages.Shown[0].Text.rfind("Ошибка создания файла !\r\"" + earlierPath + "\":\r", 0), 0u)
         << messages.Shown[0].Text;
+    EXPECT_NE(messages.Shown[0].Text.find("файл слишком велик"), std::string::npos)
+        << "the system's reason, whichever write failed: " << messages.Shown[0].Text;
   }
-  EXPECT_NE(messages.Shown[0].Text.find("файл слишком велик"), std::string::npos) << "the system's reason";
   request.NumberText = request.CurrentProjectNumber = "Q";
   {
     testing::FileSizeLimit full(4096);

@@ -476,7 +476,7 @@ TEST(ProjectStore, ALinkedFileStaysALinkAndIsLockedAndKeptBesideWhereItLies) {
   testing::ProjectFolder shared;
   const std::string damaged = "no tabs here\r\n";
   shared.Write("projects.iso", damaged);
-  shared.Write("projects.iso.a1B2c3", "left by a killed write");
+  shared.Write(".projects.iso.ovalto-temp-a1B2c3", "left by a killed write");
   ASSERT_EQ(::symlink(shared.File("projects.iso").c_str(), program.File("projects.iso").c_str()), 0);
   ProjectStore store(program.Path());
   ASSERT_TRUE(store.Load());
@@ -495,12 +495,35 @@ TEST(ProjectStore, ALinkedFileStaysALinkAndIsLockedAndKeptBesideWhereItLies) {
   EXPECT_EQ(ParseProjectsFile(shared.Read("projects.iso")).Table, store.Table()) << "the shared file holds the save";
 }
 
+// In a folder shared by a group, another member replaced the projects file
+// by a link into this user's private folder.
+TEST(ProjectStore, AnotherUsersLinkIsNotWrittenThrough) {
+  ASSERT_EQ(::geteuid(), 0u) << "needs root to make a link of another user";
+  constexpr uid_t kOtherUser = 54322;
+  testing::ProjectFolder shared;
+  testing::ProjectFolder own;
+  own.Write("notes.txt", "my notes\n");
+  ASSERT_EQ(::chmod(own.Path().c_str(), 0700), 0);
+  const std::string link = shared.File("projects.iso");
+  ASSERT_EQ(::symlink(own.File("notes.txt").c_str(), link.c_str()), 0);
+  ASSERT_EQ(::lchown(link.c_str(), kOtherUser, kOtherUser), 0);
+  ProjectStore store(shared.Path());
+  store.Load();
+  const ProjectStore::SaveResult saved = SaveNew(store, "1");
+  ASSERT_TRUE(saved.WriteError);
+  EXPECT_NE(saved.WriteError->find("ссылка \"" + link + "\" принадлежит другому пользователю"), std::string::npos)
+      << *saved.WriteError;
+  EXPECT_EQ(own.Read("notes.txt"), "my notes\n");
+  EXPECT_EQ(FilesIn(own.Path()), std::vector<std::string>{"notes.txt"}) << "no lock, copy or temporary file there";
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+}
+
 TEST(ProjectStore, LeftoversDoNotPileUp) {
   testing::ProjectFolder folder;
   const std::string damaged = "no tabs here\r\n";
   folder.Write("projects.iso", damaged);
-  for (const char* leftover :
-       {"projects.iso.a1B2c3", "projects.damaged.2.iso.Zz9yY8", "projects.tmp.Qw3Er4", "notes.txt.a1B2c3"}) {
+  for (const char* leftover : {".projects.iso.ovalto-temp-a1B2c3", ".projects.damaged.2.iso.ovalto-temp-Zz9yY8",
+                               ".projects.tmp.ovalto-temp-Qw3Er4", ".notes.txt.ovalto-temp-a1B2c3"}) {
     folder.Write(leftover, "left by a killed write");
   }
   {
@@ -509,16 +532,67 @@ TEST(ProjectStore, LeftoversDoNotPileUp) {
     ASSERT_TRUE(writing.Held());
     ProjectStore store(folder.Path());
     EXPECT_TRUE(store.Load());
-    EXPECT_EQ(folder.Read("projects.iso.a1B2c3"), "left by a killed write");
+    EXPECT_EQ(folder.Read(".projects.iso.ovalto-temp-a1B2c3"), "left by a killed write");
   }
   for (int start = 0; start < 3; ++start) {
     ProjectStore store(folder.Path());
     EXPECT_TRUE(store.Load());
     EXPECT_EQ(store.KeptAsidePath(), folder.File("projects.damaged.iso"));
   }
-  EXPECT_EQ(FilesIn(folder.Path()),
-            (std::vector<std::string>{"notes.txt.a1B2c3", "projects.damaged.iso", "projects.iso", "projects.lock"}))
+  EXPECT_EQ(FilesIn(folder.Path()), (std::vector<std::string>{".notes.txt.ovalto-temp-a1B2c3", "projects.damaged.iso",
+                                                              "projects.iso", "projects.lock"}))
       << "one copy of one damaged content";
+}
+
+// The user's own copies beside the projects file, here and beside the file
+// a link leads to, are no leftovers of the program's writes.
+TEST(ProjectStore, TheStartRemovesNoFileOfTheUsers) {
+  testing::ProjectFolder program;
+  testing::ProjectFolder shared;
+  const std::vector<std::string> own = {"projects.iso.backup", "projects.iso.241212", "projects.tmp.SAVED1",
+                                        "projects.iso.bak", "projects.damaged.iso.COPY01"};
+  for (const testing::ProjectFolder* folder : {&program, &shared}) {
+    for (const std::string& name : own) folder->Write(name, "the user's copy");
+    folder->Write(".projects.iso.ovalto-temp-a1B2c3", "left by a killed write");
+  }
+  shared.Write("projects.iso", "1\t01.01.2026\tn\td\t\t00R\xB6\r\n");
+  ASSERT_EQ(::symlink(shared.File("projects.iso").c_str(), program.File("projects.iso").c_str()), 0);
+  ProjectStore store(program.Path());
+  ASSERT_FALSE(store.Load());
+  for (const testing::ProjectFolder* folder : {&program, &shared}) {
+    for (const std::string& name : own) EXPECT_EQ(folder->Read(name), "the user's copy") << folder->File(name);
+    EXPECT_FALSE(FileExists(folder->File(".projects.iso.ovalto-temp-a1B2c3"))) << folder->Path();
+  }
+}
+
+// What an editor, a slip or a link leaves in the file's place is told at
+// start as a damaged file is, not shown as a list of other projects.
+TEST(ProjectStore, AFileThatDoesNotReadAsSavedIsToldAtStart) {
+  testing::ProjectFolder marked;
+  marked.Write("projects.iso", "\xEF\xBB\xBFP-1\t01.01.2026\tn\td\t\t00R\xB6\r\n");
+  ProjectStore store(marked.Path());
+  const std::optional<std::string> message = store.Load();
+  ASSERT_TRUE(message);
+  EXPECT_NE(message->find("строка 1: недопустимые символы"), std::string::npos) << *message;
+  ASSERT_EQ(store.Table().size(), 1u);
+  EXPECT_EQ(store.Table()[0].Number, "P-1");
+  EXPECT_EQ(SaveNew(store, "P-1").Check->Text, "Укажите уникальный номер проекта !");
+
+  testing::ProjectFolder folder;
+  std::filesystem::create_directory(folder.File("projects.iso"));
+  testing::ProjectFolder circle;
+  ASSERT_EQ(::symlink("projects.iso", circle.File("projects.iso").c_str()), 0);
+  for (const auto& [program, reason] :
+       {std::pair{&folder, "на месте файла папка"}, std::pair{&circle, "ссылки ведут по кругу"}}) {
+    ProjectStore started(program->Path());
+    const std::optional<std::string> told = started.Load();
+    ASSERT_TRUE(told) << reason;
+    EXPECT_NE(told->find(program->File("projects.iso")), std::string::npos) << *told;
+    EXPECT_NE(told->find(std::string("файл не читается: ") + reason), std::string::npos) << *told;
+    EXPECT_TRUE(SaveNew(started, "1").WriteError) << reason;
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(folder.File("projects.iso")));
+  EXPECT_EQ(FilesIn(folder.Path()), (std::vector<std::string>{"projects.iso", "projects.lock"}));
 }
 
 }  // namespace
