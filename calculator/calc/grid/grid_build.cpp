@@ -66,6 +66,7 @@ void PresetEditor(CalcSession& session, const VariableRecord& record, EditorStat
   } else if (name == PackedName("Wiz")) {
     grid.cbWI.Items = {"рассчитывается", "указывается"};
     SelectItem(grid.cbWI, 0);
+    ClearCalculatedThickness(session);
   } else if (name == PackedName("An")) {
     editor.Top += 1;
   } else if (!t.empty()) {  // Ti_, Tp_, Rg_, Np_: chosen from the lists they hold
