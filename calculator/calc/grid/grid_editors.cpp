@@ -55,6 +55,7 @@ void cbWIChange(CalcSession& session) {
   EditorState& cbWI = grid.cbWI;
   cbWI.Tag = cbWI.ItemIndex == 0 ? -std::abs(cbWI.Tag) : std::abs(cbWI.Tag);
   ClearCalculatedThickness(session);
+  // A given thickness starts from the one remembered, as a run showed it.
   const VariableRecord& thickness = *session.Variables.Find("Wiz");
   const int row = thickness.GridRow;
   if (cbWI.ItemIndex == 1 && row >= 0 && row < grid.RowCount() && grid.Values[static_cast<std::size_t>(row)].empty()) {
