@@ -36,7 +36,10 @@ void SetTitles(CalcSession& session, ChartData& chart) {
   };
   const std::string degrees = kDegrees;
   if (IsOneOf(scheme, {11110, 11120, 11210, 11220})) {
-    set("АНАЛИЗ ЗАТРАТ, руб.", "Суммарная стоимость, руб.", "суммарная стоимость затрат");
+    // A pipe's costs are those of a metre of it.
+    const bool pipe = ObjectShape(session) == kShapePipe;
+    set(pipe ? "АНАЛИЗ ЗАТРАТ, руб./м" : "АНАЛИЗ ЗАТРАТ, руб.", "Суммарная стоимость, руб.",
+        "суммарная стоимость затрат");
     chart.Series[1].Title = "стоимость изоляционной конструкции";
     chart.Series[2].Title = "стоимость тепловых потерь";
   } else if (IsOneOf(scheme, {11111, 11121, 11211, 11221, 31211, 31221, 31311, 31321})) {

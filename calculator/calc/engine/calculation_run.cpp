@@ -1,6 +1,7 @@
 #include "engine/calculation_run.h"
 
 #include "engine/scheme_frame.h"
+#include "grid/grid_editors.h"
 #include "grid/grid_navigation.h"
 #include "kinds/calc_kind_setup.h"
 #include "state/variable_list.h"
@@ -46,6 +47,22 @@ void RoundThicknessToSeries(CalcSession& session, const EngineState& state) {
   }
   if (ListHasVariable(session.VariableList, "Dn") && variables.GetVariable("Dn") > 35 && thickness < 9) {
     variables.SetVariable("Wiz", "!", 9);
+  }
+}
+
+// The values of this run become the defaults the grid shows next time; the
+// thickness as its cell shows it, a calculated one rounded to the series or
+// none at all.
+void RememberValues(CalcSession& session) {
+  VariableTable& variables = session.Variables;
+  const VariableRecord* thickness = variables.Find("Wiz");
+  for (VariableRecord& record : variables.Records()) {
+    if (record.GridRow <= 0) continue;
+    if (&record == thickness && record.GridRow < session.Grid.RowCount()) {
+      record.RememberedText = session.Grid.Values[static_cast<std::size_t>(record.GridRow)];
+    } else {
+      record.RememberedText = record.ValueType == 'F' ? variables.NumberText(record) : record.Text;
+    }
   }
 }
 
@@ -118,25 +135,23 @@ bool RunCalculation(CalcSession& session, CalculationEngine& engine, const std::
   }
 
   const RunEnd end = CheckAndCalculate(session, engine);
+  // No thickness came of this run: none of an earlier run or kind stays shown.
+  if (end != RunEnd::Completed) ClearCalculatedThickness(session);
   if (end == RunEnd::WrongSign) return false;
   const bool completed = end == RunEnd::Completed;
   session.Grid.bbGetKT.Tag = 0;
 
-  // The values of this run become the defaults the grid shows next time.
-  for (VariableRecord& record : variables.Records()) {
-    if (record.GridRow > 0)
-      record.RememberedText = record.ValueType == 'F' ? variables.NumberText(record) : record.Text;
+  if (completed && ScanMode(session) == ThicknessMode::Calculated) {
+    if (variables.GetVariable("Wiz") >= 120) {
+      engine.State.Outputs.Print = false;
+      engine.State.Outputs.Excel = false;
+      session.Messages.Show(
+          MessageType::Warning,
+          "Рассчитанная толщина изоляции превышает 120 мм.\r\rПроверьте введенные данные для расчета !", kButtonCancel);
+    }
+    RoundThicknessToSeries(session, engine.State);
   }
-
-  if (!completed || ScanMode(session) != ThicknessMode::Calculated) return completed;
-  if (variables.GetVariable("Wiz") >= 120) {
-    engine.State.Outputs.Print = false;
-    engine.State.Outputs.Excel = false;
-    session.Messages.Show(MessageType::Warning,
-                          "Рассчитанная толщина изоляции превышает 120 мм.\r\rПроверьте введенные данные для расчета !",
-                          kButtonCancel);
-  }
-  RoundThicknessToSeries(session, engine.State);
+  RememberValues(session);
   return completed;
 }
 

@@ -10,6 +10,7 @@
 #include "number_format.h"
 #include "state/scheme_engine.h"
 #include "tables/climate_tables.h"
+#include "tables/reference_tables.h"
 
 namespace ovalto {
 
@@ -30,6 +31,8 @@ enum CheckFlag : std::uint16_t {
   kPositiveForSurface = 1 << 8,
   kPositiveForTemperatureChange = 1 << 9,
   kPositiveForFreezing = 1 << 10,
+  // Within the chosen insulation line's working range: "Tb", "T1", "T2".
+  kInsulationRange = 1 << 11,
 };
 
 constexpr std::array<std::uint16_t, kVariableCount> kCheckFlags = [] {
@@ -44,6 +47,7 @@ constexpr std::array<std::uint16_t, kVariableCount> kCheckFlags = [] {
   mark({"T2"}, kEndTemperature);
   mark({"Tn"}, kAmbient);
   mark({"Tz"}, kFreezingPoint);
+  mark({"Tb", "T1", "T2"}, kInsulationRange);
   mark({"Dn", "Wst", "Kdp", "Liz", "An", "W", "De", "He", "Z"}, kPositiveForHeatFlow);
   mark({"Dn", "Wst", "Kdp", "Liz", "An"}, kPositiveForSurface);
   mark({"Dn", "Wst", "Kdp", "Liz", "An", "W", "Pb", "Cp"}, kPositiveForTemperatureChange);
@@ -85,6 +89,7 @@ enum class Problem {
   TooColdForKind,
   Senseless,
   AboveInsulationLimit,
+  BelowInsulationLimit,
   HotSurface,
   AmbientAtFreezing,
   Temperatures
@@ -101,6 +106,16 @@ SchemeChecks ChecksOf(int scheme) {
   if (IsOneOf(scheme, {11114, 11124, 11224})) return SchemeChecks::TemperatureChange;
   if (scheme == 11125) return SchemeChecks::FreezeProtection;
   return SchemeChecks::None;
+}
+
+// The chosen line holds the substance only within its working range. No
+// line chosen yet: the walk stops at the line's own row.
+Problem CheckInsulationRange(const CalcSession& session, double v) {
+  const InsulationTypeRecord* line = FindInsulationType(session.Grid.cbTI.SelectedText());
+  if (!line) return Problem::None;
+  if (v > line->MaxTempC) return Problem::AboveInsulationLimit;
+  if (v < line->MinTempC) return Problem::BelowInsulationLimit;
+  return Problem::None;
 }
 
 // The checks of a number in their order; a later failing check replaces the
@@ -121,7 +136,9 @@ Problem CheckNumber(CalcSession& session, SchemeChecks checks, std::uint16_t fla
   } else if (checks == SchemeChecks::SurfaceTemperature) {
     if (v < 0 && (flags & kPositiveForSurface)) problem = Problem::Senseless;
     if ((flags & kSubstanceTemperature) && v > 100) problem = Problem::AboveInsulationLimit;
-    if ((flags & kSurfaceTemperature) && v > 35) problem = Problem::HotSurface;
+    // The zone writes 35 for the working area and 75 outside it; both are
+    // sized, a surface hotter than the outer zone's is refused.
+    if ((flags & kSurfaceTemperature) && v > 75) problem = Problem::HotSurface;
   } else if (checks == SchemeChecks::TemperatureChange) {
     if (v < 0 && (flags & kPositiveForTemperatureChange)) problem = Problem::Senseless;
     if ((flags & kEndTemperature) && v > 100) problem = Problem::AboveInsulationLimit;
@@ -129,12 +146,15 @@ Problem CheckNumber(CalcSession& session, SchemeChecks checks, std::uint16_t fla
     if (v < 0 && (flags & kPositiveForFreezing)) problem = Problem::Senseless;
     if ((flags & kAmbient) && variables.GetVariable("Tz") <= v) problem = Problem::AmbientAtFreezing;
     // The freezing time divides by this sum; "Tn" comes later in the walk,
-    // so its number is the one stored before.
+    // so its number is the one stored before. A substance at or below its
+    // freezing point has nothing left to protect.
     if ((flags & kFreezingPoint) &&
-        variables.GetVariable("Tb") + variables.GetVariable("Tz") - 2 * variables.GetVariable("Tn") == 0) {
+        (variables.GetVariable("Tb") + variables.GetVariable("Tz") - 2 * variables.GetVariable("Tn") == 0 ||
+         variables.GetVariable("Tb") <= v)) {
       problem = Problem::Temperatures;
     }
   }
+  if (problem == Problem::None && (flags & kInsulationRange)) problem = CheckInsulationRange(session, v);
   return problem;
 }
 
@@ -150,6 +170,8 @@ std::string MessageOf(Problem problem, std::string_view caption) {
       return "Пожалуйста, введите значение, имеющее смысл !";
     case Problem::AboveInsulationLimit:
       return "Заданная температура вещества\rвыше рабочей температуры изоляции !";
+    case Problem::BelowInsulationLimit:
+      return "Заданная температура вещества\rниже рабочей температуры изоляции !";
     case Problem::HotSurface:
       return "Обратите внимание, что температура поверхности выше безопасной !";
     case Problem::AmbientAtFreezing:

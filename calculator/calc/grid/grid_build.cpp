@@ -6,6 +6,7 @@
 
 #include "grid/grid_editors.h"
 #include "grid/input_editors.h"
+#include "kinds/calc_kind_setup.h"
 #include "kinds/calc_kinds.h"
 
 namespace ovalto {
@@ -23,6 +24,13 @@ std::string DuctCaption(const VariableTable& variables, const std::string& name,
   if (name == "De") return IsRoundDuctKind(code) ? "Диаметр воздуховода, мм" : "Ширина воздуховода, мм";
   if (name == "He") return "Высота воздуховода, мм";
   if (name == "QL" && IsRectangularDuctKind(code)) return std::string(variables.Find("Qf")->Caption);
+  return {};
+}
+
+// A pipe's annual cost is that of a metre of it; a tank's is the whole tank's.
+std::string OwnCaption(const CalcSession& session, const std::string& name) {
+  if (IsDuctKind(session.CalcKindCode)) return DuctCaption(session.Variables, name, session.CalcKindCode);
+  if (name == "Egod" && ObjectShape(session) == kShapePipe) return "Суммарные затраты в год, руб./м";
   return {};
 }
 
@@ -58,6 +66,7 @@ void PresetEditor(CalcSession& session, const VariableRecord& record, EditorStat
   } else if (name == PackedName("Wiz")) {
     grid.cbWI.Items = {"рассчитывается", "указывается"};
     SelectItem(grid.cbWI, 0);
+    ClearCalculatedThickness(session);
   } else if (name == PackedName("An")) {
     editor.Top += 1;
   } else if (!t.empty()) {  // Ti_, Tp_, Rg_, Np_: chosen from the lists they hold
@@ -85,7 +94,6 @@ int CountRows(CalcSession& session) {
 // Fills the rows; the grid's tag counts them meanwhile.
 void LayOutRows(CalcSession& session) {
   GridModel& grid = session.Grid;
-  const int code = session.CalcKindCode;
   int group = 0;
   grid.Tag = 0;
   for (VariableRecord& record : session.Variables.Records()) {
@@ -101,9 +109,8 @@ void LayOutRows(CalcSession& session) {
     record.GridRow = static_cast<std::int16_t>(row);
     grid.Captions[static_cast<std::size_t>(row)] = record.Caption;
     grid.SetCell(row, record.RememberedText);
-    if (IsDuctKind(code)) {
-      const std::string caption = DuctCaption(session.Variables, record.Name, code);
-      if (!caption.empty()) grid.Captions[static_cast<std::size_t>(row)] = caption;
+    if (const std::string caption = OwnCaption(session, record.Name); !caption.empty()) {
+      grid.Captions[static_cast<std::size_t>(row)] = caption;
     }
     // Heating works through the heating season only; other systems all year.
     if (PackedName(record.Name) == PackedName("Z")) grid.SetCell(row, session.PageTag == 1 ? "4560" : "8760");

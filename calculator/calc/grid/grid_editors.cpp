@@ -51,8 +51,20 @@ void cbVVChange(CalcSession& session) {
 void cbWIChange(CalcSession& session) {
   // Negative while the thickness is calculated: the mark shows only on a
   // given thickness.
-  EditorState& cbWI = session.Grid.cbWI;
+  GridModel& grid = session.Grid;
+  EditorState& cbWI = grid.cbWI;
   cbWI.Tag = cbWI.ItemIndex == 0 ? -std::abs(cbWI.Tag) : std::abs(cbWI.Tag);
+  ClearCalculatedThickness(session);
+  // A given thickness starts from the one remembered, as a run showed it.
+  const VariableRecord& thickness = *session.Variables.Find("Wiz");
+  const int row = thickness.GridRow;
+  if (cbWI.ItemIndex == 1 && row >= 0 && row < grid.RowCount() && grid.Values[static_cast<std::size_t>(row)].empty()) {
+    grid.SetCell(row, thickness.RememberedText);
+  }
+}
+
+void ClearCalculatedThickness(CalcSession& session) {
+  if (session.Grid.cbWI.ItemIndex == 0) session.Grid.SetCell(session.Variables.VariableRow("Wiz"), "");
 }
 
 }  // namespace ovalto

@@ -31,8 +31,13 @@ void cbTIChange(CalcSession& session);
 bool TakeInsulationLine(CalcSession& session);
 // Covering: the outer coefficient, once every input is valid.
 void cbTPChange(CalcSession& session);
-// Thickness calculated or given: the mark on the sought variable's row.
+// Thickness calculated or given: the mark on the sought variable's row; a
+// calculated thickness not yet given by a run, a given one offered as last
+// remembered.
 void cbWIChange(CalcSession& session);
+// A calculated thickness is shown only as the result of a run of the kind
+// on screen: while the thickness is calculated, its cell is emptied.
+void ClearCalculatedThickness(CalcSession& session);
 
 // What the material combo offers: steel only for ducts.
 std::vector<std::string> PipeMaterialItems(int calcKindCode);

@@ -7,7 +7,6 @@
 #include "grid/input_editors.h"
 #include "kinds/calc_kind_setup.h"
 #include "state/scheme_engine.h"
-#include "state/variable_list.h"
 #include "tables/reference_tables.h"
 
 namespace ovalto {
@@ -16,7 +15,6 @@ namespace {
 
 // Up to this outer diameter a conditioning pipe takes the Corvane tubes.
 constexpr double kLargestCorvanePipeMm = 28;
-constexpr double kFixedLambda = 0.035;  // conductivity of every line below 20 °C
 
 // Covering rules of a line: the foil-faced lines take no covering, lines
 // exposed outdoors must be covered, the others may be.
@@ -88,8 +86,6 @@ void FillInsulationLines(CalcSession& session) {
 bool TakeInsulationLine(CalcSession& session) {
   GridModel& grid = session.Grid;
   VariableTable& variables = session.Variables;
-  const double t = variables.GetVariable(ListHasVariable(session.VariableList, "Tb") ? "Tb" : "T1");
-
   int line = 0;
   for (std::size_t row = 0; row < InsulationTypeTable.size() && line == 0; ++row) {
     if (InsulationTypeTable[row].LineName == grid.cbTI.Text) line = static_cast<int>(row) + 1;
@@ -100,8 +96,9 @@ bool TakeInsulationLine(CalcSession& session) {
     return false;
   }
 
-  const InsulationTypeRecord& record = InsulationTypeTable[static_cast<std::size_t>(line - 1)];
-  variables.SetVariable("Liz", "!", t >= 20 ? record.LambdaSlope * t + record.Lambda0 : kFixedLambda);
+  // The engine derives the conductivity at the layer's mean temperature, as
+  // its run does: the number shown is the number used.
+  session.Engine->CalculateScheme("Liz");
 
   const bool indoor = IsIndoorKind(session) == 1;
   grid.cbTP.Tag = CoveringRule(line, indoor);

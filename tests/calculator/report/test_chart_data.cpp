@@ -43,7 +43,7 @@ const std::vector<double> kPipeSteps = {0,  6,  9,  13, 20, 23, 26,  30,  33,  4
 TEST_F(ChartDataTest, EnergyEfficiencyShowsTheLegendAndStartsTheInsulationCostAtZero) {
   const ChartData chart = ChartAfterRun(11110, 7);
   EXPECT_TRUE(chart.LegendVisible);
-  EXPECT_EQ(chart.Title, "АНАЛИЗ ЗАТРАТ, руб.");
+  EXPECT_EQ(chart.Title, "АНАЛИЗ ЗАТРАТ, руб./м");  // a metre of pipe
   EXPECT_EQ(chart.LeftAxisTitle, "Суммарная стоимость, руб.");
   EXPECT_EQ(chart.Series[0].Title, "суммарная стоимость затрат");
   EXPECT_EQ(chart.Series[1].Title, "стоимость изоляционной конструкции");
@@ -60,6 +60,8 @@ TEST_F(ChartDataTest, EnergyEfficiencyShowsTheLegendAndStartsTheInsulationCostAt
   EXPECT_EQ(chart.Series[1].Points[1].Y, 2000);
   EXPECT_EQ(chart.Series[0].Points[4].Text, "20");
   EXPECT_EQ(chart.Series[0].Points[4].Y, 1020);
+
+  EXPECT_EQ(ChartAfterRun(11220, 7).Title, "АНАЛИЗ ЗАТРАТ, руб.");  // the whole tank
 }
 
 TEST_F(ChartDataTest, DuctKindsPlotTheDuctStepsOnly) {

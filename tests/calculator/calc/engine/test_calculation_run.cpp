@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine_inputs.h"
+#include "grid/grid_editors.h"
 #include "grid/grid_navigation.h"
+#include "grid/input_editors.h"
 #include "kind_picker.h"
 #include "kinds/calc_kinds.h"
 #include "recording_message_boxes.h"
@@ -165,7 +167,7 @@ TEST_F(CalculationRunSession, RunRemembersItsInputsAndReleasesTheChosenCoefficie
   EXPECT_EQ(session.Grid.bbGetKT.Tag, 0);
   EXPECT_EQ(session.Variables.Find("Tb")->RememberedText, "90");
   EXPECT_EQ(session.Variables.Find("Kdp")->RememberedText, "1,2");
-  EXPECT_EQ(session.Variables.Find("Wiz")->RememberedText, "17");  // before the series' 20
+  EXPECT_EQ(session.Variables.Find("Wiz")->RememberedText, "20");  // as shown, rounded to the series
   EXPECT_DOUBLE_EQ(session.Variables.GetVariable("Wiz"), 20);
   EXPECT_EQ(session.Variables.Find("Ti_")->RememberedText, "KALDERON Vardo");
 }
@@ -248,6 +250,47 @@ TEST_F(CalculationRunByMouse, TheValueMendedAfterAFailedCheckDerivesAgain) {
   EXPECT_EQ(session.Variables.GetVariable("An"), fresh.Values["An"]);
   EXPECT_EQ(session.Variables.GetVariable("Wiz"), fresh.Values["Wiz"]);
   EXPECT_EQ(messages.Shown.size(), 1u);
+}
+
+TEST_F(CalculationRunByMouse, AThicknessIsShownOnlyAsTheResultOfARunOfTheKindOnScreen) {
+  const auto thicknessCell = [this] {
+    return session.Grid.Values.at(static_cast<std::size_t>(session.Variables.VariableRow("Wiz")));
+  };
+  const auto chooseMode = [this](int item) {
+    SelectItem(session.Grid.cbWI, item);
+    cbWIChange(session);
+  };
+  // An outdoor tank sized to the series' 110 mm, then a cold tank indoors.
+  HeadlessInputs outdoor;
+  outdoor.KindCode = 52211;
+  outdoor.Texts = {{"De", "1000"}, {"He", "2000"}, {"Tb", "90"}, {"Tn", "-10"}, {"W", "3"}, {"Qf", "50"}};
+  Choose(outdoor.KindCode);
+  FillGrid(session, outdoor);
+  ASSERT_TRUE(RunCalculation(session, engine));
+  ASSERT_EQ(thicknessCell(), "110");
+
+  HeadlessInputs cold;
+  cold.KindCode = 52121;
+  cold.Texts = {{"Tb", "5"}, {"Qf", "40"}};
+  Choose(cold.KindCode);
+  EXPECT_EQ(thicknessCell(), "");
+  FillGrid(session, cold);
+  RunCalculation(session, engine);  // the norm's sign is refused
+  ASSERT_EQ(messages.Shown.size(), 1u);
+  EXPECT_EQ(thicknessCell(), "");
+  // A given thickness starts from the one remembered, as it was shown.
+  chooseMode(1);
+  EXPECT_EQ(thicknessCell(), "110");
+  chooseMode(0);
+  EXPECT_EQ(thicknessCell(), "");
+
+  ClickAndType("Qf", "-8");
+  ClickAndType("Tb", "");
+  RunCalculation(session, engine);  // the input is refused
+  ASSERT_EQ(messages.Shown.size(), 2u);
+  EXPECT_EQ(thicknessCell(), "");
+  chooseMode(1);
+  EXPECT_EQ(thicknessCell(), "") << "a run that showed no thickness leaves none to remember";
 }
 
 TEST_F(CalculationRunByMouse, OnePressShowsOneBoxHoweverManyRowsItSteps) {

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "grid/grid_editors.h"
 #include "grid/grid_navigation.h"
+#include "grid/input_editors.h"
 #include "headless_run.h"
 #include "kind_picker.h"
 #include "kinds/calc_kinds.h"
@@ -28,7 +29,7 @@ class InputValidationTest : public ::testing::Test {
     for (const VariableRecord& record : session.Variables.Records()) {
       if (record.GridRow >= 0 && record.ValueType == 'F') Type(record.Name, "1");
     }
-    Type("Tb", "90");
+    Type("Tb", "60");  // within every insulation line's working range
     Type("Tn", "20");
     messages.Shown.clear();
   }
@@ -125,11 +126,58 @@ TEST_F(InputValidationTest, InsulationWorkingLimit) {
   EXPECT_EQ(Check(), tooHot);
 }
 
-TEST_F(InputValidationTest, SafeSurfaceTemperature) {
-  Pick(11112);
-  Type("Tp", "36");
-  EXPECT_EQ(Check(), "Обратите внимание, что температура поверхности выше безопасной !");
-  EXPECT_EQ(lastResult, 5);
+TEST_F(InputValidationTest, BothZonesOfASurfaceAreSized) {
+  for (const int kind : {11112, 21112, 51112}) {
+    Pick(kind);
+    SelectItem(session.Grid.cbZN, 2);  // "вне рабочей зоны"
+    cbZNChange(session);
+    EXPECT_EQ(Check(), "") << kind;
+    EXPECT_DOUBLE_EQ(session.Variables.GetVariable("Tp"), 75) << kind;
+    Type("Tp", "75,1");
+    EXPECT_EQ(Check(), "Обратите внимание, что температура поверхности выше безопасной !") << kind;
+    EXPECT_EQ(lastResult, 5) << kind;
+  }
+}
+
+TEST_F(InputValidationTest, TheInsulationLineHoldsTheSubstanceWithinItsWorkingRange) {
+  const std::string tooHot = "Заданная температура вещества\rвыше рабочей температуры изоляции !";
+  const std::string tooCold = "Заданная температура вещества\rниже рабочей температуры изоляции !";
+  // The duct lines work up to 80 °C, the others from -40 to 100 °C.
+  Pick(31211);
+  ASSERT_EQ(session.Grid.cbTI.SelectedText(), "KALDERON Corvane DUCT");
+  Type("Tb", "80");
+  EXPECT_EQ(Check(), "");
+  Type("Tb", "80,5");
+  EXPECT_EQ(Check(), tooHot);
+  EXPECT_EQ(lastResult, 2);
+  EXPECT_EQ(session.Grid.CurrentRow, session.Variables.VariableRow("Tb"));
+
+  Pick(51121);
+  Type("Tb", "-40");
+  EXPECT_EQ(Check(), "");
+  session.Grid.CurrentRow = 1;
+  Type("Tb", "-70");
+  EXPECT_EQ(Check(), tooCold);
+  EXPECT_EQ(session.Grid.CurrentRow, session.Variables.VariableRow("Tb"));
+  EXPECT_EQ(session.FocusedEditor, nullptr);
+
+  // Start and end temperatures where the kind shows them; the end
+  // temperature is no input while it is sought.
+  Pick(31224);
+  Type("T1", "85");
+  EXPECT_EQ(Check(), tooHot);
+  Type("T1", "30");
+  Type("T2", "-41");
+  EXPECT_EQ(Check(), tooCold);
+  session.Grid.cbWI.ItemIndex = 1;
+  Type("Wiz", "20");
+  messages.Shown.clear();
+  EXPECT_EQ(Check(), "");
+
+  // The first three checks speak first.
+  Pick(11111);
+  Type("Tb", "-50");
+  EXPECT_EQ(Check(), "Пожалуйста, выполните расчёт для холодного\rводоснабжения или кондиционирования !");
 }
 
 TEST_F(InputValidationTest, FreezeProtectionTemperatures) {
@@ -144,6 +192,29 @@ TEST_F(InputValidationTest, FreezeProtectionTemperatures) {
   session.Variables.Find("Tn")->Value = 5;
   Type("Tn", "-20");
   EXPECT_EQ(Check(), "Расчет не может быть выполнен.\r\rУкажите корректные значение всех температур !");
+}
+
+TEST_F(InputValidationTest, FreezeProtectionRefusesASubstanceAlreadyFrozen) {
+  const std::string temperatures = "Расчет не может быть выполнен.\r\rУкажите корректные значение всех температур !";
+  // Water in a cold-water pipe; the other kinds carry substances of 20 °C
+  // and more, such as a melt freezing at 30 °C.
+  struct Case {
+    int Kind;
+    std::string FreezingPoint, Above, At, Below;
+  };
+  for (const Case& c : {Case{21215, "0", "0,5", "0", "-5"}, Case{11125, "30", "30,5", "30", "25"},
+                        Case{51215, "30", "30,5", "30", "25"}}) {
+    Pick(c.Kind);
+    Type("Tz", c.FreezingPoint);
+    Type("Tn", "-20");
+    Type("Tb", c.Above);
+    EXPECT_EQ(Check(), "") << c.Kind;
+    Type("Tb", c.At);
+    EXPECT_EQ(Check(), temperatures) << c.Kind;
+    Type("Tb", c.Below);
+    EXPECT_EQ(Check(), temperatures) << c.Kind;
+    EXPECT_EQ(session.Grid.CurrentRow, session.Variables.VariableRow("Tz")) << c.Kind;
+  }
 }
 
 TEST_F(InputValidationTest, ListsNeedAChoice) {

@@ -4,6 +4,7 @@
 
 #include "grid/input_editors.h"
 #include "kind_session.h"
+#include "kinds/calc_kind_setup.h"
 #include "kinds/calc_kinds.h"
 
 namespace ovalto {
@@ -95,6 +96,20 @@ TEST_F(GridBuildTest, RectangularDuctsAskTheNormPerSquareMetre) {
   }
 }
 
+TEST_F(GridBuildTest, CaptionsGiveTheUnitsOfTheirValues) {
+  screen.Choose(21215);
+  EXPECT_EQ(screen.Caption("Rb"), "Теплота замерзания, кДж/кг");
+  // A pipe's annual cost is that of a metre of it, a tank's the whole tank's.
+  for (const int kind : {11110, 11120}) {
+    screen.Choose(kind);
+    EXPECT_EQ(screen.Caption("Egod"), "Суммарные затраты в год, руб./м") << kind;
+  }
+  for (const int kind : {11210, 11220}) {
+    screen.Choose(kind);
+    EXPECT_EQ(screen.Caption("Egod"), "Суммарные затраты в год, руб.") << kind;
+  }
+}
+
 TEST_F(GridBuildTest, SubstanceListFollowsTheKind) {
   screen.Choose(11114);
   EXPECT_EQ(grid.cbVV.Items.size(), 11u);
@@ -128,7 +143,10 @@ TEST_F(GridBuildTest, EveryKindOffersAChoiceInEachOfItsLists) {
       EXPECT_TRUE(editor->Visible) << kind.Code << " " << record.Name;
       EXPECT_GE(editor->ItemIndex, 0) << kind.Code << " " << record.Name;
     }
-    if (IsRectangularDuctKind(kind.Code)) continue;  // their norm is asked per square metre
+    // A rectangular duct's norm is asked per square metre, a pipe's annual cost per metre.
+    if (IsRectangularDuctKind(kind.Code) || (session.SoughtVariable == "Egod" && ObjectShape(session) == kShapePipe)) {
+      continue;
+    }
     EXPECT_EQ(screen.Caption(session.SoughtVariable), session.Variables.Find(session.SoughtVariable)->Caption);
   }
 }

@@ -23,19 +23,19 @@ class GridExitTest : public testing::KindScreenTest {
 TEST_F(GridExitTest, DerivesOnlyBelowTheRowLeftAndAsFarAsTheInputsAreValid) {
   screen.Choose(11125);  // freeze protection derives the substance's values
   LeaveFrom("Pb");       // Tz and Rb lie above it, Cp below
-  // The lines are offered again; their covering's "An" is the exit's own,
-  // derived once at the end.
-  EXPECT_EQ(screen.Engine.Derived, (Names{"Cp", "Liz", "An"}));
+  // The lines are offered again: the line shown brings its conductivity;
+  // its covering's "An" is the exit's own, derived once at the end.
+  EXPECT_EQ(screen.Engine.Derived, (Names{"Liz", "Cp", "Liz", "An"}));
 }
 
 TEST_F(GridExitTest, InvalidGroupsStopTheDerivations) {
   screen.Choose(11125);
   screen.Engine.ValidResult = 3;  // the environment is not complete yet
   LeaveFrom("Vv_");
-  EXPECT_EQ(screen.Engine.Derived, (Names{"Tz", "Cp", "Pb", "Rb"})) << "no covering derivation either";
+  EXPECT_EQ(screen.Engine.Derived, (Names{"Liz", "Tz", "Cp", "Pb", "Rb"})) << "no covering derivation either";
   screen.Engine.ValidResult = 1;
   LeaveFrom("Vv_");
-  EXPECT_TRUE(screen.Engine.Derived.empty());
+  EXPECT_EQ(screen.Engine.Derived, (Names{"Liz"})) << "the line shown brings its conductivity alone";
 }
 
 TEST_F(GridExitTest, NothingIsDerivedWhileACalculationRuns) {
@@ -70,13 +70,13 @@ TEST_F(GridExitTest, LinesOfPipesTanksAndDucts) {
 TEST_F(GridExitTest, TheRememberedLineIsShownWithItsOwnCoverings) {
   session.Variables.Find("Ti_")->RememberedText = "KALDERON Vardo AL";
   screen.Choose(11121);
-  std::string lineWhenDerived;
-  screen.Engine.OnCalculate = [&](const std::string&) { lineWhenDerived = grid.cbTI.Text; };
+  Names linesWhenDerived;
+  screen.Engine.OnCalculate = [&](const std::string&) { linesWhenDerived.push_back(grid.cbTI.Text); };
   LeaveFrom("Dn");
   EXPECT_EQ(grid.cbTI.Text, "KALDERON Vardo AL");
   EXPECT_EQ(grid.cbTP.Items, (Names{"Без покрытия"}));  // the foil-faced line takes no covering
-  EXPECT_EQ(lineWhenDerived, "KALDERON Vardo AL");
-  EXPECT_EQ(screen.Cell("Liz"), "0,035");
+  EXPECT_EQ(screen.Engine.Derived, (Names{"Liz", "Liz", "An"}));
+  EXPECT_EQ(linesWhenDerived, (Names(3, "KALDERON Vardo AL")));
 }
 
 TEST_F(GridExitTest, LinesAreOfferedAgainOnlyWhenTheRowLeftLiesAboveThem) {

@@ -116,9 +116,10 @@ TEST_F(GridNavigationTest, EnteringAnEditorMovesTheRowToIt) {
   EditorEntered(session, grid.cbTI);
   EXPECT_EQ(grid.CurrentRow, screen.Row("Ti_"));
   EXPECT_EQ(session.FocusedEditor, &grid.cbTI);
-  // The lines were offered again, then what lies below the row left was
-  // derived, the covering's outer coefficient with it.
-  EXPECT_EQ(screen.Engine.Derived, (std::vector<std::string>{"Liz", "An"}));
+  // The lines were offered again, the line shown bringing its conductivity,
+  // then what lies below the row left was derived, the covering's outer
+  // coefficient with it.
+  EXPECT_EQ(screen.Engine.Derived, (std::vector<std::string>{"Liz", "Liz", "An"}));
   EditorEntered(session, grid.cbWI);  // over the thickness: no row of its own to go to
   EXPECT_EQ(grid.CurrentRow, screen.Row("Ti_"));
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/engine.h"
 #include "grid/grid_editors.h"
 #include "grid/input_editors.h"
+#include "kind_picker.h"
 #include "kind_session.h"
+#include "kinds/calc_kinds.h"
 
 namespace ovalto {
 namespace {
@@ -37,38 +40,37 @@ TEST_F(InsulationEditorsTest, CoveringsByKindLineAndPlace) {
   EXPECT_EQ(CoveringsOf(31226, "KALDERON Corvane DUCT AL"), (Names{"Без покрытия"}));
 }
 
-TEST_F(InsulationEditorsTest, ConductivityAtTheSubstanceTemperature) {
-  screen.Choose(11111);
-  session.Variables.Find("Tb")->Value = 60;
-  SelectTextOrFirst(grid.cbTI, "KALDERON Vardo");
-  cbTIChange(session);
-  EXPECT_EQ(screen.Cell("Liz"), "0,047");
-  session.Variables.Find("Tb")->Value = 19.9;
-  cbTIChange(session);
-  EXPECT_EQ(screen.Cell("Liz"), "0,035");
-}
-
-TEST_F(InsulationEditorsTest, TemperatureChangeUsesTheStartTemperature) {
-  screen.Choose(11114);
-  session.Variables.Find("T1")->Value = 100;
-  cbTIChange(session);
-  EXPECT_EQ(screen.Cell("Liz"), "0,055");
-}
-
-TEST_F(InsulationEditorsTest, CondensationOnARectangularDuctReadsItsSubstanceTemperature) {
-  // The list starts with "Tb" for this kind; it is found like any other name.
-  screen.Choose(31313);
-  session.Variables.Find("Tb")->Value = 40;
-  session.Variables.Find("T1")->Value = 0;
-  cbTIChange(session);
-  EXPECT_EQ(screen.Cell("Liz"), "0,046");
+// The conductivity the line's change shows is the one the run works with:
+// the line's at the mean temperature of the layer, 0.035 below 20 °C.
+TEST(InsulationLineConductivity, IsTheOneTheRunUses) {
+  testing::RecordingMessageBoxes messages;
+  CalcSession session(messages);
+  CalculationEngine engine(session);
+  session.Engine = &engine;
+  const auto conductivityOfLine = [&](int kind, std::initializer_list<std::pair<const char*, double>> values) {
+    session.PageTag = PageOfKind(kind);
+    PickCalcKind(session, kind, [] {});
+    for (const auto& [name, value] : values) session.Variables.Find(name)->Value = value;
+    cbTIChange(session);
+    return session.Grid.Values.at(static_cast<std::size_t>(session.Variables.VariableRow("Liz")));
+  };
+  // "KALDERON Vardo" at Tb 90: the layer from 90 to 40 °C, 0.0002 * 65 + 0.035.
+  EXPECT_EQ(conductivityOfLine(11111, {{"Tb", 90}}), "0,048");
+  EXPECT_EQ(conductivityOfLine(11111, {{"Tb", 19.9}}), "0,035");
+  // A temperature change: the layer from T1 100 to the ambient 20 °C.
+  EXPECT_EQ(conductivityOfLine(11114, {{"T1", 100}, {"Tn", 20}}), "0,047");
+  // "KALDERON Corvane DUCT" under air of 60 °C: 0.0002 * 50 + 0.038.
+  EXPECT_EQ(conductivityOfLine(31313, {{"Tb", 60}, {"T1", 0}}), "0,048");
+  EXPECT_TRUE(messages.Shown.empty());
 }
 
 TEST_F(InsulationEditorsTest, TheRememberedCoveringIsShownWithItsOwnCoefficient) {
   session.Variables.Find("Tp_")->RememberedText = "PELLORIT CT";
   screen.Choose(11111);
   std::vector<std::string> coveringsWhenDerived;
-  screen.Engine.OnCalculate = [&](const std::string&) { coveringsWhenDerived.push_back(grid.cbTP.Text); };
+  screen.Engine.OnCalculate = [&](const std::string& name) {
+    if (name == "An") coveringsWhenDerived.push_back(grid.cbTP.Text);
+  };
   cbTIChange(session);
   EXPECT_EQ(grid.cbTP.Text, "PELLORIT CT");
   EXPECT_EQ(coveringsWhenDerived, (Names{"PELLORIT CT"}));
