@@ -135,8 +135,8 @@ bool RunCalculation(CalcSession& session, CalculationEngine& engine, const std::
   }
 
   const RunEnd end = CheckAndCalculate(session, engine);
-  // No thickness came of this run: none of an earlier run or kind stays shown.
-  if (end != RunEnd::Completed) ClearCalculatedThickness(session);
+  // No result came of this run: none of an earlier run or kind stays shown.
+  if (end != RunEnd::Completed) ClearSoughtResults(session);
   if (end == RunEnd::WrongSign) return false;
   const bool completed = end == RunEnd::Completed;
   session.Grid.bbGetKT.Tag = 0;

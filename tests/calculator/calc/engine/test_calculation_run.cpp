@@ -196,6 +196,19 @@ class CalculationRunByMouse : public ::testing::Test {
     session.Grid.SetCell(row, text);
   }
   std::size_t Boxes() const { return messages.Shown.size() + messages.RaisedErrors.size(); }
+  const std::string& Cell(const std::string& name) const {
+    return session.Grid.Values.at(static_cast<std::size_t>(session.Variables.VariableRow(name)));
+  }
+  // A steel pipe outdoors priced at the defaults of its grid.
+  void PricePipeOutdoors() {
+    HeadlessInputs pipe;
+    pipe.KindCode = 11120;
+    pipe.Texts = {{"Dn", "57"}, {"Tb", "90"}, {"Tn", "-5"}, {"W", "3"}};
+    Choose(pipe.KindCode);
+    FillGrid(session, pipe);
+    ASSERT_TRUE(RunCalculation(session, engine));
+    ASSERT_NE(Cell("Egod"), "");
+  }
 
   testing::RecordingMessageBoxes messages;
   CalcSession session{messages};
@@ -253,9 +266,6 @@ TEST_F(CalculationRunByMouse, TheValueMendedAfterAFailedCheckDerivesAgain) {
 }
 
 TEST_F(CalculationRunByMouse, AThicknessIsShownOnlyAsTheResultOfARunOfTheKindOnScreen) {
-  const auto thicknessCell = [this] {
-    return session.Grid.Values.at(static_cast<std::size_t>(session.Variables.VariableRow("Wiz")));
-  };
   const auto chooseMode = [this](int item) {
     SelectItem(session.Grid.cbWI, item);
     cbWIChange(session);
@@ -267,30 +277,56 @@ TEST_F(CalculationRunByMouse, AThicknessIsShownOnlyAsTheResultOfARunOfTheKindOnS
   Choose(outdoor.KindCode);
   FillGrid(session, outdoor);
   ASSERT_TRUE(RunCalculation(session, engine));
-  ASSERT_EQ(thicknessCell(), "110");
+  ASSERT_EQ(Cell("Wiz"), "110");
 
   HeadlessInputs cold;
   cold.KindCode = 52121;
   cold.Texts = {{"Tb", "5"}, {"Qf", "40"}};
   Choose(cold.KindCode);
-  EXPECT_EQ(thicknessCell(), "");
+  EXPECT_EQ(Cell("Wiz"), "");
   FillGrid(session, cold);
   RunCalculation(session, engine);  // the norm's sign is refused
   ASSERT_EQ(messages.Shown.size(), 1u);
-  EXPECT_EQ(thicknessCell(), "");
+  EXPECT_EQ(Cell("Wiz"), "");
   // A given thickness starts from the one remembered, as it was shown.
   chooseMode(1);
-  EXPECT_EQ(thicknessCell(), "110");
+  EXPECT_EQ(Cell("Wiz"), "110");
   chooseMode(0);
-  EXPECT_EQ(thicknessCell(), "");
+  EXPECT_EQ(Cell("Wiz"), "");
 
   ClickAndType("Qf", "-8");
   ClickAndType("Tb", "");
   RunCalculation(session, engine);  // the input is refused
   ASSERT_EQ(messages.Shown.size(), 2u);
-  EXPECT_EQ(thicknessCell(), "");
+  EXPECT_EQ(Cell("Wiz"), "");
   chooseMode(1);
-  EXPECT_EQ(thicknessCell(), "") << "a run that showed no thickness leaves none to remember";
+  EXPECT_EQ(Cell("Wiz"), "") << "a run that showed no thickness leaves none to remember";
+}
+
+TEST_F(CalculationRunByMouse, WhatARunSeeksIsShownOnlyAsTheResultOfARunOfTheKindOnScreen) {
+  PricePipeOutdoors();
+  // A tank outdoors: the pipe's annual cost is not the tank's.
+  Choose(11220);
+  EXPECT_EQ(Cell("Egod"), "");
+  ClickAndType("De", "1000");
+  ClickAndType("He", "2000");
+  ASSERT_TRUE(RunCalculation(session, engine));
+  ASSERT_NE(Cell("Egod"), "");
+  ClickAndType("He", "0");
+  RunCalculation(session, engine);  // the input is refused
+  ASSERT_EQ(messages.Shown.size(), 1u);
+  EXPECT_EQ(Cell("Egod"), "");
+
+  // With the thickness given, the heat flow is what the run seeks.
+  HeadlessInputs given = Given(PipeInputs(11121), "40");
+  Choose(given.KindCode);
+  FillGrid(session, given);
+  ASSERT_TRUE(RunCalculation(session, engine));
+  ASSERT_NE(Cell("QL"), "");
+  ClickAndType("Tb", "");
+  RunCalculation(session, engine);  // the input is refused
+  ASSERT_EQ(messages.Shown.size(), 2u);
+  EXPECT_EQ(Cell("QL"), "");
 }
 
 TEST_F(CalculationRunByMouse, OnePressShowsOneBoxHoweverManyRowsItSteps) {
