@@ -302,6 +302,7 @@ int ValidateInputs(CalcSession& session, OutputControls& outputs, bool showMessa
   for (std::size_t index = 0; index < records.size(); ++index) {
     VariableRecord& record = records[index];
     const auto at = static_cast<int>(index);
+    session.CheckedBefore = at;
     if (record.GridRow < 0 || at == sought[0] || at == sought[1]) continue;
     if (record.ValueType == 'S') {
       if (CheckList(session, record)) continue;
@@ -331,6 +332,7 @@ int ValidateInputs(CalcSession& session, OutputControls& outputs, bool showMessa
     }
     return record.Group;
   }
+  session.CheckedBefore = kVariableCount;
   return kAllInputsValid;
 }
 

@@ -329,6 +329,25 @@ TEST_F(CalculationRunByMouse, WhatARunSeeksIsShownOnlyAsTheResultOfARunOfTheKind
   EXPECT_EQ(Cell("QL"), "");
 }
 
+TEST_F(CalculationRunByMouse, ARefusedRunRemembersOnlyTheValuesTheCheckTookFromTheGrid) {
+  PricePipeOutdoors();
+  // The tank's height is refused: its diameter above was read, the rows
+  // below were not.
+  Choose(11220);
+  ClickAndType("De", "1000");
+  RunCalculation(session, engine);
+  ASSERT_EQ(messages.Shown.size(), 1u);
+  ASSERT_EQ(messages.Shown[0].Text, "Укажите корректное значение 'Высота ёмкости, мм' !");
+  EXPECT_EQ(session.Variables.Find("De")->RememberedText, "1000");
+
+  Choose(11120);
+  EXPECT_EQ(Cell("Tb"), "90");
+  EXPECT_EQ(Cell("Tn"), "-5");
+  EXPECT_EQ(Cell("W"), "3");
+  EXPECT_EQ(Cell("Be"), "500");
+  EXPECT_EQ(session.Variables.Find("Ti_")->RememberedText, "KALDERON Vardo");
+}
+
 TEST_F(CalculationRunByMouse, OnePressShowsOneBoxHoweverManyRowsItSteps) {
   // The first press steps through every row; each row left derives what
   // lies below it, and each derivation here fails.
