@@ -304,29 +304,29 @@ TEST_F(CalculationRunByMouse, AThicknessIsShownOnlyAsTheResultOfARunOfTheKindOnS
 }
 
 TEST_F(CalculationRunByMouse, WhatARunSeeksIsShownOnlyAsTheResultOfARunOfTheKindOnScreen) {
+  // A run shows its result; a run whose input is refused shows none.
+  const auto runThenRefuse = [this](const std::string& result, const std::string& input, const std::string& text) {
+    ASSERT_TRUE(RunCalculation(session, engine));
+    ASSERT_NE(Cell(result), "");
+    ClickAndType(input, text);
+    messages.Shown.clear();
+    RunCalculation(session, engine);
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_EQ(Cell(result), "");
+  };
   PricePipeOutdoors();
   // A tank outdoors: the pipe's annual cost is not the tank's.
   Choose(11220);
   EXPECT_EQ(Cell("Egod"), "");
   ClickAndType("De", "1000");
   ClickAndType("He", "2000");
-  ASSERT_TRUE(RunCalculation(session, engine));
-  ASSERT_NE(Cell("Egod"), "");
-  ClickAndType("He", "0");
-  RunCalculation(session, engine);  // the input is refused
-  ASSERT_EQ(messages.Shown.size(), 1u);
-  EXPECT_EQ(Cell("Egod"), "");
+  runThenRefuse("Egod", "He", "0");
 
   // With the thickness given, the heat flow is what the run seeks.
   HeadlessInputs given = Given(PipeInputs(11121), "40");
   Choose(given.KindCode);
   FillGrid(session, given);
-  ASSERT_TRUE(RunCalculation(session, engine));
-  ASSERT_NE(Cell("QL"), "");
-  ClickAndType("Tb", "");
-  RunCalculation(session, engine);  // the input is refused
-  ASSERT_EQ(messages.Shown.size(), 2u);
-  EXPECT_EQ(Cell("QL"), "");
+  runThenRefuse("QL", "Tb", "");
 }
 
 TEST_F(CalculationRunByMouse, ARefusedRunRemembersOnlyTheValuesTheCheckTookFromTheGrid) {
