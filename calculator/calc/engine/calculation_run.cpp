@@ -1,5 +1,7 @@
 #include "engine/calculation_run.h"
 
+#include <array>
+
 #include "engine/scheme_frame.h"
 #include "grid/grid_editors.h"
 #include "grid/grid_navigation.h"
@@ -52,15 +54,20 @@ void RoundThicknessToSeries(CalcSession& session, const EngineState& state) {
 
 // The values of this run become the defaults the grid shows next time; the
 // thickness as its cell shows it, a calculated one rounded to the series or
-// none at all.
-void RememberValues(CalcSession& session) {
+// none at all. A run that did not complete gives only the inputs its check
+// took from the grid: the rest keep the values remembered before.
+void RememberValues(CalcSession& session, bool completed) {
   VariableTable& variables = session.Variables;
+  auto& records = variables.Records();
   const VariableRecord* thickness = variables.Find("Wiz");
-  for (VariableRecord& record : variables.Records()) {
+  const std::array<int, 2> sought = SoughtIndices(session);
+  for (std::size_t index = 0; index < records.size(); ++index) {
+    VariableRecord& record = records[index];
     if (record.GridRow <= 0) continue;
+    const auto at = static_cast<int>(index);
     if (&record == thickness && record.GridRow < session.Grid.RowCount()) {
       record.RememberedText = session.Grid.Values[static_cast<std::size_t>(record.GridRow)];
-    } else {
+    } else if (completed || (at < session.CheckedBefore && at != sought[0] && at != sought[1])) {
       record.RememberedText = record.ValueType == 'F' ? variables.NumberText(record) : record.Text;
     }
   }
@@ -135,8 +142,8 @@ bool RunCalculation(CalcSession& session, CalculationEngine& engine, const std::
   }
 
   const RunEnd end = CheckAndCalculate(session, engine);
-  // No thickness came of this run: none of an earlier run or kind stays shown.
-  if (end != RunEnd::Completed) ClearCalculatedThickness(session);
+  // No result came of this run: none of an earlier run or kind stays shown.
+  if (end != RunEnd::Completed) ClearSoughtResults(session);
   if (end == RunEnd::WrongSign) return false;
   const bool completed = end == RunEnd::Completed;
   session.Grid.bbGetKT.Tag = 0;
@@ -151,7 +158,7 @@ bool RunCalculation(CalcSession& session, CalculationEngine& engine, const std::
     }
     RoundThicknessToSeries(session, engine.State);
   }
-  RememberValues(session);
+  RememberValues(session, completed);
   return completed;
 }
 

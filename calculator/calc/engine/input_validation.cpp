@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "grid/place_climate.h"
+#include "kinds/calc_kind_setup.h"
 #include "number_format.h"
 #include "state/scheme_engine.h"
 #include "tables/climate_tables.h"
@@ -57,23 +58,6 @@ constexpr std::array<std::uint16_t, kVariableCount> kCheckFlags = [] {
 
 bool IsOneOf(int code, std::initializer_list<int> codes) {
   return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
-
-// The variable the chosen kind seeks is not an input, nor is the thickness
-// while it is calculated: the index of the one or two skipped, -1 for none.
-std::array<int, 2> SoughtIndices(const CalcSession& session) {
-  static constexpr std::array<int, 7> kTaskResults = {VariableIndex("Egod"), VariableIndex("QL"), VariableIndex("Tp"),
-                                                      VariableIndex("Vla"),  VariableIndex("T2"), VariableIndex("Zt"),
-                                                      VariableIndex("Vlv")};
-  const int task = session.CalcKindCode % 10;
-  switch (session.Grid.cbWI.ItemIndex) {
-    case 0:
-      return {VariableIndex("Wiz"), task == 0 ? VariableIndex("Egod") : -1};
-    case 1:
-      return {task >= 0 && task < 7 ? kTaskResults[static_cast<std::size_t>(task)] : -1, -1};
-    default:
-      return {-1, -1};
-  }
 }
 
 // Cold water, conditioning and cold process kinds carry substances below 20 °C.
@@ -318,6 +302,7 @@ int ValidateInputs(CalcSession& session, OutputControls& outputs, bool showMessa
   for (std::size_t index = 0; index < records.size(); ++index) {
     VariableRecord& record = records[index];
     const auto at = static_cast<int>(index);
+    session.CheckedBefore = at;
     if (record.GridRow < 0 || at == sought[0] || at == sought[1]) continue;
     if (record.ValueType == 'S') {
       if (CheckList(session, record)) continue;
@@ -347,6 +332,7 @@ int ValidateInputs(CalcSession& session, OutputControls& outputs, bool showMessa
     }
     return record.Group;
   }
+  session.CheckedBefore = kVariableCount;
   return kAllInputsValid;
 }
 

@@ -66,7 +66,6 @@ void PresetEditor(CalcSession& session, const VariableRecord& record, EditorStat
   } else if (name == PackedName("Wiz")) {
     grid.cbWI.Items = {"рассчитывается", "указывается"};
     SelectItem(grid.cbWI, 0);
-    ClearCalculatedThickness(session);
   } else if (name == PackedName("An")) {
     editor.Top += 1;
   } else if (!t.empty()) {  // Ti_, Tp_, Rg_, Np_: chosen from the lists they hold
@@ -150,6 +149,8 @@ void BuildInputGrid(CalcSession& session) {
   if (grid.CurrentRow >= rows) grid.CurrentRow = rows > 0 ? rows - 1 : 0;
   session.CalkEnabled = rows > 0;
   LayOutRows(session);
+  // The remembered values of a kind's results are no run's of this kind.
+  ClearSoughtResults(session);
 
   // The material decides the diameter and wall lists, which must not lose
   // the remembered sizes.

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "kinds/calc_kind_setup.h"
 #include "kinds/calc_kinds.h"
 #include "state/variable_list.h"
 #include "tables/reference_tables.h"
@@ -54,7 +55,10 @@ void cbWIChange(CalcSession& session) {
   GridModel& grid = session.Grid;
   EditorState& cbWI = grid.cbWI;
   cbWI.Tag = cbWI.ItemIndex == 0 ? -std::abs(cbWI.Tag) : std::abs(cbWI.Tag);
-  ClearCalculatedThickness(session);
+  // A calculated thickness is shown only as the result of a run of the kind
+  // on screen. The kind's other result stays: in one of the modes it is the
+  // norm the user typed.
+  if (cbWI.ItemIndex == 0) grid.SetCell(session.Variables.VariableRow("Wiz"), "");
   // A given thickness starts from the one remembered, as a run showed it.
   const VariableRecord& thickness = *session.Variables.Find("Wiz");
   const int row = thickness.GridRow;
@@ -63,8 +67,13 @@ void cbWIChange(CalcSession& session) {
   }
 }
 
-void ClearCalculatedThickness(CalcSession& session) {
-  if (session.Grid.cbWI.ItemIndex == 0) session.Grid.SetCell(session.Variables.VariableRow("Wiz"), "");
+void ClearSoughtResults(CalcSession& session) {
+  GridModel& grid = session.Grid;
+  for (const int index : SoughtIndices(session)) {
+    if (index < 0) continue;
+    const int row = session.Variables.Records()[static_cast<std::size_t>(index)].GridRow;
+    if (row >= 0 && row < grid.RowCount()) grid.SetCell(row, "");
+  }
 }
 
 }  // namespace ovalto

@@ -35,9 +35,10 @@ void cbTPChange(CalcSession& session);
 // calculated thickness not yet given by a run, a given one offered as last
 // remembered.
 void cbWIChange(CalcSession& session);
-// A calculated thickness is shown only as the result of a run of the kind
-// on screen: while the thickness is calculated, its cell is emptied.
-void ClearCalculatedThickness(CalcSession& session);
+// What a run seeks is shown only as the result of a run of the kind on
+// screen: the cells of the kind's results in the thickness mode shown are
+// emptied.
+void ClearSoughtResults(CalcSession& session);
 
 // What the material combo offers: steel only for ducts.
 std::vector<std::string> PipeMaterialItems(int calcKindCode);

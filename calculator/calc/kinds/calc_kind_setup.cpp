@@ -78,6 +78,21 @@ int IsIndoorKind(const CalcSession& session) {
   }
 }
 
+std::array<int, 2> SoughtIndices(const CalcSession& session) {
+  static constexpr std::array<int, 7> kTaskResults = {VariableIndex("Egod"), VariableIndex("QL"), VariableIndex("Tp"),
+                                                      VariableIndex("Vla"),  VariableIndex("T2"), VariableIndex("Zt"),
+                                                      VariableIndex("Vlv")};
+  const int task = session.CalcKindCode % 10;
+  switch (session.Grid.cbWI.ItemIndex) {
+    case 0:
+      return {VariableIndex("Wiz"), task == 0 ? VariableIndex("Egod") : -1};
+    case 1:
+      return {task >= 0 && task < 7 ? kTaskResults[static_cast<std::size_t>(task)] : -1, -1};
+    default:
+      return {-1, -1};
+  }
+}
+
 int ObjectShape(const CalcSession& session) {
   if (IsRectangularDuctKind(session.CalcKindCode)) return kShapeRectangularDuct;
   if (IsRoundDuctKind(session.CalcKindCode)) return kShapeRoundDuct;

@@ -3,6 +3,8 @@
 // it insulates, and its name.
 #pragma once
 
+#include <array>
+
 #include "state/calc_session.h"
 
 namespace ovalto {
@@ -11,6 +13,12 @@ namespace ovalto {
 // While a project object is sized (ObjectKind above 0) its size variables
 // are put in front of the list.
 void SetupCalcKind(CalcSession& session);
+
+// What a run of the chosen kind fills rather than takes from the grid: the
+// thickness while it is calculated (with the annual cost of the kinds that
+// price it), else the kind's result. The input check skips them. Table
+// indices of the one or two, -1 for none.
+std::array<int, 2> SoughtIndices(const CalcSession& session);
 
 // 1 for an indoor kind, else 0. Decided by the shown page, which is always
 // the page of the chosen kind.

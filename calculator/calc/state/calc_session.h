@@ -59,6 +59,9 @@ struct CalcSession {
     std::optional<double> Number;
   };
   std::array<ReadNumber, kVariableCount> ReadNumbers;
+  // The last input check took the inputs before this index of the table
+  // from the grid; it refused the one at it, or took them all.
+  int CheckedBefore = kVariableCount;
 
   // The in-place editor of the grid that has the keyboard focus; null while
   // the grid itself or any other control has it.

@@ -196,6 +196,19 @@ class CalculationRunByMouse : public ::testing::Test {
     session.Grid.SetCell(row, text);
   }
   std::size_t Boxes() const { return messages.Shown.size() + messages.RaisedErrors.size(); }
+  const std::string& Cell(const std::string& name) const {
+    return session.Grid.Values.at(static_cast<std::size_t>(session.Variables.VariableRow(name)));
+  }
+  // A steel pipe outdoors priced at the defaults of its grid.
+  void PricePipeOutdoors() {
+    HeadlessInputs pipe;
+    pipe.KindCode = 11120;
+    pipe.Texts = {{"Dn", "57"}, {"Tb", "90"}, {"Tn", "-5"}, {"W", "3"}};
+    Choose(pipe.KindCode);
+    FillGrid(session, pipe);
+    ASSERT_TRUE(RunCalculation(session, engine));
+    ASSERT_NE(Cell("Egod"), "");
+  }
 
   testing::RecordingMessageBoxes messages;
   CalcSession session{messages};
@@ -253,9 +266,6 @@ TEST_F(CalculationRunByMouse, TheValueMendedAfterAFailedCheckDerivesAgain) {
 }
 
 TEST_F(CalculationRunByMouse, AThicknessIsShownOnlyAsTheResultOfARunOfTheKindOnScreen) {
-  const auto thicknessCell = [this] {
-    return session.Grid.Values.at(static_cast<std::size_t>(session.Variables.VariableRow("Wiz")));
-  };
   const auto chooseMode = [this](int item) {
     SelectItem(session.Grid.cbWI, item);
     cbWIChange(session);
@@ -267,30 +277,75 @@ TEST_F(CalculationRunByMouse, AThicknessIsShownOnlyAsTheResultOfARunOfTheKindOnS
   Choose(outdoor.KindCode);
   FillGrid(session, outdoor);
   ASSERT_TRUE(RunCalculation(session, engine));
-  ASSERT_EQ(thicknessCell(), "110");
+  ASSERT_EQ(Cell("Wiz"), "110");
 
   HeadlessInputs cold;
   cold.KindCode = 52121;
   cold.Texts = {{"Tb", "5"}, {"Qf", "40"}};
   Choose(cold.KindCode);
-  EXPECT_EQ(thicknessCell(), "");
+  EXPECT_EQ(Cell("Wiz"), "");
   FillGrid(session, cold);
   RunCalculation(session, engine);  // the norm's sign is refused
   ASSERT_EQ(messages.Shown.size(), 1u);
-  EXPECT_EQ(thicknessCell(), "");
+  EXPECT_EQ(Cell("Wiz"), "");
   // A given thickness starts from the one remembered, as it was shown.
   chooseMode(1);
-  EXPECT_EQ(thicknessCell(), "110");
+  EXPECT_EQ(Cell("Wiz"), "110");
   chooseMode(0);
-  EXPECT_EQ(thicknessCell(), "");
+  EXPECT_EQ(Cell("Wiz"), "");
 
   ClickAndType("Qf", "-8");
   ClickAndType("Tb", "");
   RunCalculation(session, engine);  // the input is refused
   ASSERT_EQ(messages.Shown.size(), 2u);
-  EXPECT_EQ(thicknessCell(), "");
+  EXPECT_EQ(Cell("Wiz"), "");
   chooseMode(1);
-  EXPECT_EQ(thicknessCell(), "") << "a run that showed no thickness leaves none to remember";
+  EXPECT_EQ(Cell("Wiz"), "") << "a run that showed no thickness leaves none to remember";
+}
+
+TEST_F(CalculationRunByMouse, WhatARunSeeksIsShownOnlyAsTheResultOfARunOfTheKindOnScreen) {
+  // A run shows its result; a run whose input is refused shows none.
+  const auto runThenRefuse = [this](const std::string& result, const std::string& input, const std::string& text) {
+    ASSERT_TRUE(RunCalculation(session, engine));
+    ASSERT_NE(Cell(result), "");
+    ClickAndType(input, text);
+    messages.Shown.clear();
+    RunCalculation(session, engine);
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_EQ(Cell(result), "");
+  };
+  PricePipeOutdoors();
+  // A tank outdoors: the pipe's annual cost is not the tank's.
+  Choose(11220);
+  EXPECT_EQ(Cell("Egod"), "");
+  ClickAndType("De", "1000");
+  ClickAndType("He", "2000");
+  runThenRefuse("Egod", "He", "0");
+
+  // With the thickness given, the heat flow is what the run seeks.
+  HeadlessInputs given = Given(PipeInputs(11121), "40");
+  Choose(given.KindCode);
+  FillGrid(session, given);
+  runThenRefuse("QL", "Tb", "");
+}
+
+TEST_F(CalculationRunByMouse, ARefusedRunRemembersOnlyTheValuesTheCheckTookFromTheGrid) {
+  PricePipeOutdoors();
+  // The tank's height is refused: its diameter above was read, the rows
+  // below were not.
+  Choose(11220);
+  ClickAndType("De", "1000");
+  RunCalculation(session, engine);
+  ASSERT_EQ(messages.Shown.size(), 1u);
+  ASSERT_EQ(messages.Shown[0].Text, "Укажите корректное значение 'Высота ёмкости, мм' !");
+  EXPECT_EQ(session.Variables.Find("De")->RememberedText, "1000");
+
+  Choose(11120);
+  EXPECT_EQ(Cell("Tb"), "90");
+  EXPECT_EQ(Cell("Tn"), "-5");
+  EXPECT_EQ(Cell("W"), "3");
+  EXPECT_EQ(Cell("Be"), "500");
+  EXPECT_EQ(session.Variables.Find("Ti_")->RememberedText, "KALDERON Vardo");
 }
 
 TEST_F(CalculationRunByMouse, OnePressShowsOneBoxHoweverManyRowsItSteps) {
