@@ -1,5 +1,7 @@
 #include "xlsx_parts_check.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -47,7 +49,10 @@ void SetNumber(std::string& bytes, size_t at, size_t width, std::uint32_t value)
 class XlsxPartsCheckTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string path = (std::filesystem::temp_directory_path() / "xlsx_parts_check_test.xlsx").string();
+    // A name of this test's own: the tests of this file run side by side.
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("xlsx_parts_check_" + std::to_string(::getpid()) + ".xlsx"))
+            .string();
     XlsxOutput output;
     ASSERT_FALSE(output.Open(path));
     output.AddSheet("Лист1", 40, 19);
