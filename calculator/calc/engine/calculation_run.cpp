@@ -66,7 +66,7 @@ void RememberValues(CalcSession& session, bool completed) {
     if (record.GridRow <= 0) continue;
     const auto at = static_cast<int>(index);
     if (&record == thickness && record.GridRow < session.Grid.RowCount()) {
-      record.RememberedText = session.Grid.Values[static_cast<std::size_t>(record.GridRow)];
+      record.RememberedText = session.Grid.Cell(record.GridRow);
     } else if (completed || (at < session.CheckedBefore && at != sought[0] && at != sought[1])) {
       record.RememberedText = record.ValueType == 'F' ? variables.NumberText(record) : record.Text;
     }

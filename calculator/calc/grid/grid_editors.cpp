@@ -57,22 +57,19 @@ void cbWIChange(CalcSession& session) {
   cbWI.Tag = cbWI.ItemIndex == 0 ? -std::abs(cbWI.Tag) : std::abs(cbWI.Tag);
   // A calculated thickness is shown only as the result of a run of the kind
   // on screen. The kind's other result stays: in one of the modes it is the
-  // norm the user typed.
-  if (cbWI.ItemIndex == 0) grid.SetCell(session.Variables.VariableRow("Wiz"), "");
-  // A given thickness starts from the one remembered, as a run showed it.
+  // norm the user typed. A given thickness starts from the one remembered,
+  // as a run showed it.
   const VariableRecord& thickness = *session.Variables.Find("Wiz");
-  const int row = thickness.GridRow;
-  if (cbWI.ItemIndex == 1 && row >= 0 && row < grid.RowCount() && grid.Values[static_cast<std::size_t>(row)].empty()) {
-    grid.SetCell(row, thickness.RememberedText);
+  if (cbWI.ItemIndex == 0) {
+    grid.SetCell(thickness.GridRow, "");
+  } else if (cbWI.ItemIndex == 1 && grid.Cell(thickness.GridRow).empty()) {
+    grid.SetCell(thickness.GridRow, thickness.RememberedText);
   }
 }
 
 void ClearSoughtResults(CalcSession& session) {
-  GridModel& grid = session.Grid;
   for (const int index : SoughtIndices(session)) {
-    if (index < 0) continue;
-    const int row = session.Variables.Records()[static_cast<std::size_t>(index)].GridRow;
-    if (row >= 0 && row < grid.RowCount()) grid.SetCell(row, "");
+    if (index >= 0) session.Grid.SetCell(session.Variables.Records()[static_cast<std::size_t>(index)].GridRow, "");
   }
 }
 

@@ -38,4 +38,8 @@ void GridModel::SetCell(int row, const std::string& text) {
   if (CellChanged) CellChanged(row);
 }
 
+std::string GridModel::Cell(int row) const {
+  return row >= 0 && row < RowCount() ? Values[static_cast<std::size_t>(row)] : std::string();
+}
+
 }  // namespace ovalto

@@ -46,6 +46,8 @@ struct GridModel {
   void HideInputEditors();
   void Resize(int rows);
   void SetCell(int row, const std::string& text);
+  // The value's text in `row`; empty for a row the grid does not have.
+  std::string Cell(int row) const;
 };
 
 }  // namespace ovalto

@@ -128,9 +128,9 @@ std::optional<std::string> ProjectStore::Replace(ProjectTable table) {
   return WriteTable(std::move(table), lock);
 }
 
-ProjectStore::SaveResult ProjectStore::Save(ProjectForm& form, const std::optional<OpenedProject>& opened,
-                                            const std::optional<OtherCopyChange>& accepted) {
-  SaveResult result;
+template <class Result, class Change>
+Result ProjectStore::ChangeUnderLock(Change&& change) {
+  Result result;
   const ProjectsFileLock lock(folder_, kLockWait);
   if (!lock.Held()) {
     result.WriteError = WriteFailure(FilePath(), lock.Failure());
@@ -138,41 +138,38 @@ ProjectStore::SaveResult ProjectStore::Save(ProjectForm& form, const std::option
   }
   Base base = CurrentBase(lock);
   result.ReadReport = std::move(base.Report);
-  std::optional<size_t> row;
-  if (opened) {
-    const ProjectPlace place = FindProject(base.Table, *opened);
-    result.OtherCopy = OtherCopyChangeOf(base.Table, *opened, place);
-    if (result.OtherCopy == accepted) {
-      result.OtherCopy.reset();
-    } else if (result.OtherCopy) {
-      return result;
-    }
-    row = place.Row;
-  }
-  result.Check = CheckProjectForm(form, base.Table, row);
-  if (result.Check) return result;
-  result.Row = StoreProject(base.Table, row, form);
-  result.WriteError = WriteTable(std::move(base.Table), lock);
+  if (change(base.Table, result)) result.WriteError = WriteTable(std::move(base.Table), lock);
   return result;
+}
+
+ProjectStore::SaveResult ProjectStore::Save(ProjectForm& form, const std::optional<OpenedProject>& opened,
+                                            const std::optional<OtherCopyChange>& accepted) {
+  return ChangeUnderLock<SaveResult>([&](ProjectTable& table, SaveResult& result) {
+    std::optional<size_t> row;
+    if (opened) {
+      const ProjectPlace place = FindProject(table, *opened);
+      result.OtherCopy = OtherCopyChangeOf(table, *opened, place);
+      if (result.OtherCopy == accepted) result.OtherCopy.reset();
+      if (result.OtherCopy) return false;
+      row = place.Row;
+    }
+    result.Check = CheckProjectForm(form, table, row);
+    if (result.Check) return false;
+    result.Row = StoreProject(table, row, form);
+    return true;
+  });
 }
 
 ProjectStore::DeleteResult ProjectStore::Delete(const OpenedProject& shown,
                                                 const std::optional<OtherCopyChange>& accepted) {
-  DeleteResult result;
-  const ProjectsFileLock lock(folder_, kLockWait);
-  if (!lock.Held()) {
-    result.WriteError = WriteFailure(FilePath(), lock.Failure());
-    return result;
-  }
-  Base base = CurrentBase(lock);
-  result.ReadReport = std::move(base.Report);
-  const ProjectPlace place = FindProject(base.Table, shown);
-  result.OtherCopy = OtherCopyChangeOf(base.Table, shown, place);
-  if (result.OtherCopy && (result.OtherCopy != accepted || !place.Row)) return result;
-  result.OtherCopy.reset();
-  base.Table.erase(base.Table.begin() + static_cast<std::ptrdiff_t>(*place.Row));
-  result.WriteError = WriteTable(std::move(base.Table), lock);
-  return result;
+  return ChangeUnderLock<DeleteResult>([&](ProjectTable& table, DeleteResult& result) {
+    const ProjectPlace place = FindProject(table, shown);
+    result.OtherCopy = OtherCopyChangeOf(table, shown, place);
+    if (result.OtherCopy && (result.OtherCopy != accepted || !place.Row)) return false;
+    result.OtherCopy.reset();
+    table.erase(table.begin() + static_cast<std::ptrdiff_t>(*place.Row));
+    return true;
+  });
 }
 
 std::optional<std::string> ProjectStore::Write() {

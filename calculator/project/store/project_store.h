@@ -97,6 +97,12 @@ class ProjectStore {
     std::optional<std::string> Report;  // read again, and not whole
   };
   Base CurrentBase(const ProjectsFileLock& lock);
+  // A change of the table as the file holds it now, under the lock:
+  // `change(table, result)` makes it on the table and tells whether the table
+  // is to be written; a failure to take the lock, a report on the file read
+  // again and a failed write go into the result.
+  template <class Result, class Change>
+  Result ChangeUnderLock(Change&& change);
   // Reads the file into the table, keeping it aside when it does not read
   // whole and `lock` is held.
   std::optional<std::string> Read(const ProjectsFileLock& lock);
