@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "grid/grid_editors.h"
 #include "grid/place_climate.h"
 #include "kinds/calc_kind_setup.h"
 #include "number_format.h"
@@ -120,9 +121,6 @@ Problem CheckNumber(CalcSession& session, SchemeChecks checks, std::uint16_t fla
   } else if (checks == SchemeChecks::SurfaceTemperature) {
     if (v < 0 && (flags & kPositiveForSurface)) problem = Problem::Senseless;
     if ((flags & kSubstanceTemperature) && v > 100) problem = Problem::AboveInsulationLimit;
-    // The zone writes 35 for the working area and 75 outside it; both are
-    // sized, a surface hotter than the outer zone's is refused.
-    if ((flags & kSurfaceTemperature) && v > 75) problem = Problem::HotSurface;
   } else if (checks == SchemeChecks::TemperatureChange) {
     if (v < 0 && (flags & kPositiveForTemperatureChange)) problem = Problem::Senseless;
     if ((flags & kEndTemperature) && v > 100) problem = Problem::AboveInsulationLimit;
@@ -137,6 +135,11 @@ Problem CheckNumber(CalcSession& session, SchemeChecks checks, std::uint16_t fla
          variables.GetVariable("Tb") <= v)) {
       problem = Problem::Temperatures;
     }
+  }
+  // The chosen zone's own limit, in every kind that sizes a surface
+  // temperature; the zone's row comes first in the walk.
+  if ((flags & kSurfaceTemperature) && v > PermittedSurfaceTemperature(session.Grid.cbZN.ItemIndex)) {
+    problem = Problem::HotSurface;
   }
   if (problem == Problem::None && (flags & kInsulationRange)) problem = CheckInsulationRange(session, v);
   return problem;

@@ -126,16 +126,17 @@ TEST_F(InputValidationTest, InsulationWorkingLimit) {
   EXPECT_EQ(Check(), tooHot);
 }
 
-TEST_F(InputValidationTest, BothZonesOfASurfaceAreSized) {
-  for (const int kind : {11112, 21112, 51112}) {
-    Pick(kind);
-    SelectItem(session.Grid.cbZN, 2);  // "вне рабочей зоны"
-    cbZNChange(session);
-    EXPECT_EQ(Check(), "") << kind;
-    EXPECT_DOUBLE_EQ(session.Variables.GetVariable("Tp"), 75) << kind;
-    Type("Tp", "75,1");
-    EXPECT_EQ(Check(), "Обратите внимание, что температура поверхности выше безопасной !") << kind;
-    EXPECT_EQ(lastResult, 5) << kind;
+TEST_F(InputValidationTest, EachZoneHoldsTheSurfaceToItsOwnLimit) {
+  for (const int kind : {11112, 21112, 51112, 11212, 52112}) {
+    for (const int zone : {0, 1, 2}) {  // not taken into account, working and serviced, outside the working zone
+      const std::string limit = zone == 1 ? "35" : "75";
+      Pick(kind);
+      SelectItem(session.Grid.cbZN, zone);
+      Type("Tp", limit);
+      EXPECT_EQ(Check(), "") << kind << " zone " << zone;
+      Type("Tp", limit + ",1");
+      EXPECT_EQ(Check(), "Обратите внимание, что температура поверхности выше безопасной !") << kind << zone;
+    }
   }
 }
 
