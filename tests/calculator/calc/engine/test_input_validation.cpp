@@ -140,6 +140,28 @@ TEST_F(InputValidationTest, EachZoneHoldsTheSurfaceToItsOwnLimit) {
   }
 }
 
+TEST_F(InputValidationTest, ValuesNoLayerMaterialOrAirCanHaveAreRefusedInEveryKind) {
+  struct Case {
+    int Kind;
+    std::string Name, Text;
+    bool Refused;
+  };
+  // A thickness is given; the limits themselves pass.
+  for (const Case& c :
+       {Case{11125, "Wiz", "-5", true}, Case{52114, "Wiz", "0", true}, Case{11212, "Wiz", "-5", true},
+        Case{11212, "Wiz", "0,1", false}, Case{11214, "Liz", "-1", true}, Case{31211, "Liz", "0", true},
+        Case{11114, "Lst", "-1", true}, Case{11125, "Kz", "-1", true}, Case{11125, "Kz", "100,5", true},
+        Case{11125, "Kz", "100", false}, Case{31221, "W", "-5", true}, Case{31221, "W", "0", false},
+        Case{11110, "Tn", "-300", true}, Case{11110, "Tn", "-273,15", false}, Case{21123, "Tb", "-273,2", true}}) {
+    Pick(c.Kind);
+    Type("Tn", "-20");
+    session.Grid.cbWI.ItemIndex = c.Name == "Wiz" ? 1 : 0;
+    Type(c.Name, c.Text);
+    EXPECT_EQ(Check(), c.Refused ? "Пожалуйста, введите значение, имеющее смысл !" : "") << c.Kind << " " << c.Name;
+    EXPECT_TRUE(!c.Refused || session.Grid.CurrentRow == session.Variables.VariableRow(c.Name)) << c.Kind;
+  }
+}
+
 TEST_F(InputValidationTest, TheInsulationLineHoldsTheSubstanceWithinItsWorkingRange) {
   const std::string tooHot = "Заданная температура вещества\rвыше рабочей температуры изоляции !";
   const std::string tooCold = "Заданная температура вещества\rниже рабочей температуры изоляции !";
