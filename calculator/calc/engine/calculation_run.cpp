@@ -73,6 +73,20 @@ void RememberValues(CalcSession& session, bool completed) {
   }
 }
 
+// With the thickness given, a condensation kind finds the humidity its
+// surface keeps dry; the dew point beside it is derived from that humidity
+// as the grid derives one from a typed humidity. The derivation leaves the
+// run's chart and reports offered.
+void DeriveDewPointOfFoundHumidity(CalcSession& session, CalculationEngine& engine) {
+  const int dewPoint = DewPointIndex(session);
+  if (ScanMode(session) != ThicknessMode::Given || dewPoint < 0) return;
+  const VariableRecord& record = session.Variables.Records()[static_cast<std::size_t>(dewPoint)];
+  if (record.GridRow <= 0) return;
+  const OutputControls outputs = engine.State.Outputs;
+  engine.CalculateScheme(record.Name);
+  engine.State.Outputs = outputs;
+}
+
 // The first press for a kind steps down to the last row; each step leaves
 // a row, which derives what lies below it.
 void StepThroughGrid(CalcSession& session) {
@@ -158,6 +172,7 @@ bool RunCalculation(CalcSession& session, CalculationEngine& engine, const std::
     }
     RoundThicknessToSeries(session, engine.State);
   }
+  if (completed) DeriveDewPointOfFoundHumidity(session, engine);
   RememberValues(session, completed);
   return completed;
 }
