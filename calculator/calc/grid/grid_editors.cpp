@@ -17,9 +17,10 @@ void cbZNChange(CalcSession& session) {
   // The permitted surface temperature of the zone, kept as text until the
   // input check reads the cell. No zone taken into account leaves the cell.
   const int zone = session.Grid.cbZN.ItemIndex;
-  if (zone == 1 || zone == 2) {
-    session.Variables.SetVariable("Tp", "!" + std::to_string(PermittedSurfaceTemperature(zone)), 0);
-  }
+  if (zone != 1 && zone != 2) return;
+  std::string forced = "!";  // appended: g++ 12 mistakes a prefix for an overlapping copy
+  forced += std::to_string(PermittedSurfaceTemperature(zone));
+  session.Variables.SetVariable("Tp", forced, 0);
 }
 
 std::vector<std::string> SubstanceItems(const CalcSession& session) {
