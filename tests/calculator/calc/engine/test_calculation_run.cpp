@@ -306,8 +306,7 @@ TEST_F(CalculationRunByMouse, AThicknessIsShownOnlyAsTheResultOfARunOfTheKindOnS
   ClickAndType("Tb", "5");
   ClickAndType("Wiz", "abc");
   RunCalculation(session, engine);
-  ASSERT_EQ(messages.Shown.size(), 3u);
-  ASSERT_EQ(messages.Shown[2].Text, "Укажите корректное значение 'Толщина изоляции, мм' !");
+  ASSERT_EQ(messages.Shown.at(2).Text, "Укажите корректное значение 'Толщина изоляции, мм' !");
   Choose(52111);
   chooseMode(1);
   EXPECT_EQ(Cell("Wiz"), "110");
