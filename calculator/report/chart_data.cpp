@@ -38,8 +38,8 @@ void SetTitles(CalcSession& session, ChartData& chart) {
   if (IsOneOf(scheme, {11110, 11120, 11210, 11220})) {
     // A pipe's costs are those of a metre of it.
     const bool pipe = ObjectShape(session) == kShapePipe;
-    set(pipe ? "АНАЛИЗ ЗАТРАТ, руб./м" : "АНАЛИЗ ЗАТРАТ, руб.", "Суммарная стоимость, руб.",
-        "суммарная стоимость затрат");
+    const std::string unit = pipe ? "руб./м" : "руб.";
+    set("АНАЛИЗ ЗАТРАТ, " + unit, "Суммарная стоимость, " + unit, "суммарная стоимость затрат");
     chart.Series[1].Title = "стоимость изоляционной конструкции";
     chart.Series[2].Title = "стоимость тепловых потерь";
   } else if (IsOneOf(scheme, {11111, 11121, 11211, 11221, 31211, 31221, 31311, 31321})) {

@@ -49,7 +49,8 @@ TEST(UserData, ADamagedFileIsKeptBesideBeforeItIsWritten) {
   const std::string copy = dir.filePath("Ovalto4.damaged.ini").toStdString();
   ASSERT_EQ(messages.Shown.size(), 1u);
   EXPECT_EQ(messages.Shown[0].Type, MessageType::Warning);
-  EXPECT_NE(messages.Shown[0].Text.find("\"" + path.toStdString() + "\" прочитан не полностью"), std::string::npos)
+  EXPECT_NE(messages.Shown[0].Text.find(std::string("\"").append(path.toStdString()) + "\" прочитан не полностью"),
+            std::string::npos)
       << messages.Shown[0].Text;
   EXPECT_NE(messages.Shown[0].Text.find("Исходный файл сохранён как \"" + copy + "\""), std::string::npos)
       << messages.Shown[0].Text;

@@ -52,25 +52,37 @@ void RoundThicknessToSeries(CalcSession& session, const EngineState& state) {
   }
 }
 
-// The values of this run become the defaults the grid shows next time; the
-// thickness as its cell shows it, a calculated one rounded to the series or
-// none at all. A run that did not complete gives only the inputs its check
-// took from the grid: the rest keep the values remembered before.
+// The values of this run become the defaults the grid shows next time, a
+// calculated thickness rounded to the series. A run that did not complete
+// gives only the inputs its check took from the grid: the rest, a given
+// thickness it refused or a thickness it did not calculate among them, keep
+// the values remembered before.
 void RememberValues(CalcSession& session, bool completed) {
   VariableTable& variables = session.Variables;
   auto& records = variables.Records();
-  const VariableRecord* thickness = variables.Find("Wiz");
   const std::array<int, 2> sought = SoughtIndices(session);
   for (std::size_t index = 0; index < records.size(); ++index) {
     VariableRecord& record = records[index];
     if (record.GridRow <= 0) continue;
     const auto at = static_cast<int>(index);
-    if (&record == thickness && record.GridRow < session.Grid.RowCount()) {
-      record.RememberedText = session.Grid.Cell(record.GridRow);
-    } else if (completed || (at < session.CheckedBefore && at != sought[0] && at != sought[1])) {
+    if (completed || (at < session.CheckedBefore && at != sought[0] && at != sought[1])) {
       record.RememberedText = record.ValueType == 'F' ? variables.NumberText(record) : record.Text;
     }
   }
+}
+
+// With the thickness given, a condensation kind finds the humidity its
+// surface keeps dry; the dew point beside it is derived from that humidity
+// as the grid derives one from a typed humidity. The derivation leaves the
+// run's chart and reports offered.
+void DeriveDewPointOfFoundHumidity(CalcSession& session, CalculationEngine& engine) {
+  const int dewPoint = DewPointIndex(session);
+  if (ScanMode(session) != ThicknessMode::Given || dewPoint < 0) return;
+  const VariableRecord& record = session.Variables.Records()[static_cast<std::size_t>(dewPoint)];
+  if (record.GridRow <= 0) return;
+  const OutputControls outputs = engine.State.Outputs;
+  engine.CalculateScheme(record.Name);
+  engine.State.Outputs = outputs;
 }
 
 // The first press for a kind steps down to the last row; each step leaves
@@ -158,6 +170,7 @@ bool RunCalculation(CalcSession& session, CalculationEngine& engine, const std::
     }
     RoundThicknessToSeries(session, engine.State);
   }
+  if (completed) DeriveDewPointOfFoundHumidity(session, engine);
   RememberValues(session, completed);
   return completed;
 }

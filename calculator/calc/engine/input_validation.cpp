@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string_view>
 
+#include "grid/grid_editors.h"
 #include "grid/place_climate.h"
 #include "kinds/calc_kind_setup.h"
 #include "number_format.h"
@@ -56,6 +58,34 @@ constexpr std::array<std::uint16_t, kVariableCount> kCheckFlags = [] {
   return flags;
 }();
 
+// What no layer, material or air can have, refused in every kind: a given
+// thickness or a conductivity of nothing or less, a frozen share beyond the
+// whole, a wind blowing backwards, a temperature below absolute zero.
+struct PhysicalRange {
+  double Min = -std::numeric_limits<double>::infinity();
+  bool MinItself = true;  // false: only values above Min
+  double Max = std::numeric_limits<double>::infinity();
+
+  constexpr bool Holds(double v) const { return (v > Min || (MinItself && v == Min)) && v <= Max; }
+};
+
+constexpr double kAbsoluteZero = -273.15;
+
+constexpr std::array<PhysicalRange, kVariableCount> kPhysicalRanges = [] {
+  std::array<PhysicalRange, kVariableCount> ranges{};
+  const auto set = [&](std::initializer_list<std::string_view> names, PhysicalRange range) {
+    for (const std::string_view name : names) ranges[static_cast<std::size_t>(VariableIndex(name))] = range;
+  };
+  set({"Wiz", "Liz", "Lst"}, {0, false});
+  set({"Kz"}, {0, true, 100});
+  set({"W"}, {0, true});
+  set({"Tb", "Tz", "T1", "T2", "Trv", "Tn", "Tr", "Tp"}, {kAbsoluteZero, true});
+  return ranges;
+}();
+
+// The wall conductivity's text for a wall not taken into account; read as 0.
+constexpr std::string_view kWallNotCounted = "не учитывать";
+
 bool IsOneOf(int code, std::initializer_list<int> codes) {
   return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
@@ -102,10 +132,11 @@ Problem CheckInsulationRange(const CalcSession& session, double v) {
   return Problem::None;
 }
 
-// The checks of a number in their order; a later failing check replaces the
-// problem an earlier one found.
-Problem CheckNumber(CalcSession& session, SchemeChecks checks, std::uint16_t flags, double v) {
+// The checks of a number read from text in their order; a later failing
+// check replaces the problem an earlier one found.
+Problem CheckNumber(CalcSession& session, SchemeChecks checks, std::size_t index, std::string_view text, double v) {
   VariableTable& variables = session.Variables;
+  const std::uint16_t flags = kCheckFlags[index];
   Problem problem = Problem::None;
   if ((flags & kDimension) && v <= 0) problem = Problem::Dimension;
   if ((flags & kSubstanceTemperature) && !IsColdKind(session.CalcKindCode) && v < 20) {
@@ -120,9 +151,6 @@ Problem CheckNumber(CalcSession& session, SchemeChecks checks, std::uint16_t fla
   } else if (checks == SchemeChecks::SurfaceTemperature) {
     if (v < 0 && (flags & kPositiveForSurface)) problem = Problem::Senseless;
     if ((flags & kSubstanceTemperature) && v > 100) problem = Problem::AboveInsulationLimit;
-    // The zone writes 35 for the working area and 75 outside it; both are
-    // sized, a surface hotter than the outer zone's is refused.
-    if ((flags & kSurfaceTemperature) && v > 75) problem = Problem::HotSurface;
   } else if (checks == SchemeChecks::TemperatureChange) {
     if (v < 0 && (flags & kPositiveForTemperatureChange)) problem = Problem::Senseless;
     if ((flags & kEndTemperature) && v > 100) problem = Problem::AboveInsulationLimit;
@@ -138,6 +166,12 @@ Problem CheckNumber(CalcSession& session, SchemeChecks checks, std::uint16_t fla
       problem = Problem::Temperatures;
     }
   }
+  // The chosen zone's own limit, in every kind that sizes a surface
+  // temperature; the zone's row comes first in the walk.
+  if ((flags & kSurfaceTemperature) && v > PermittedSurfaceTemperature(session.Grid.cbZN.ItemIndex)) {
+    problem = Problem::HotSurface;
+  }
+  if (!kPhysicalRanges[index].Holds(v) && text != kWallNotCounted) problem = Problem::Senseless;
   if (problem == Problem::None && (flags & kInsulationRange)) problem = CheckInsulationRange(session, v);
   return problem;
 }
@@ -178,13 +212,11 @@ void Focus(CalcSession& session, const EditorState* editor) {
 }
 
 // The typed text of a number variable: the grid cell, or the edit part of
-// the diameter and wall combos. A wall not taken into account counts as 0;
-// an empty text is a blank, which is no number.
+// the diameter and wall combos. An empty text is a blank, which is no number.
 std::string_view NumberText(const CalcSession& session, const VariableRecord& record) {
   const std::string& text = record.InputKind == 12   ? session.Grid.cbVD.Text
                             : record.InputKind == 13 ? session.Grid.cbTS.Text
                                                      : session.Grid.Values[static_cast<std::size_t>(record.GridRow)];
-  if (text == std::string_view("не учитывать")) return "0";
   return text.empty() ? std::string_view(" ") : std::string_view(text);
 }
 
@@ -197,12 +229,12 @@ bool SameText(std::string_view a, std::string_view b) {
   return true;
 }
 
-std::optional<double> ReadNumber(CalcSession& session, std::size_t index, const VariableRecord& record) {
-  const std::string_view text = NumberText(session, record);
+// A wall not taken into account counts as 0.
+std::optional<double> ReadNumber(CalcSession& session, std::size_t index, std::string_view text) {
   CalcSession::ReadNumber& read = session.ReadNumbers[index];
   if (!SameText(read.Text, text)) {
     read.Text.assign(text);
-    read.Number = ParseNumber(read.Text);
+    read.Number = text == kWallNotCounted ? std::optional<double>(0) : ParseNumber(read.Text);
   }
   return read.Number;
 }
@@ -311,8 +343,9 @@ int ValidateInputs(CalcSession& session, OutputControls& outputs, bool showMessa
       return record.Group;
     }
 
-    const std::optional<double> number = ReadNumber(session, index, record);
-    const Problem problem = number ? CheckNumber(session, checks, kCheckFlags[index], *number) : Problem::NotANumber;
+    const std::string_view text = NumberText(session, record);
+    const std::optional<double> number = ReadNumber(session, index, text);
+    const Problem problem = number ? CheckNumber(session, checks, index, text, *number) : Problem::NotANumber;
     if (problem == Problem::None) {
       record.Value = *number;
       continue;

@@ -2,6 +2,7 @@
 #include "grid/grid_editors.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "kinds/calc_kind_setup.h"
 #include "kinds/calc_kinds.h"
@@ -10,19 +11,16 @@
 
 namespace ovalto {
 
+int PermittedSurfaceTemperature(int zoneItem) { return zoneItem == 1 ? 35 : 75; }
+
 void cbZNChange(CalcSession& session) {
   // The permitted surface temperature of the zone, kept as text until the
-  // input check reads the cell.
-  switch (session.Grid.cbZN.ItemIndex) {
-    case 1:
-      session.Variables.SetVariable("Tp", "!35", 0);
-      break;
-    case 2:
-      session.Variables.SetVariable("Tp", "!75", 0);
-      break;
-    default:
-      break;
-  }
+  // input check reads the cell. No zone taken into account leaves the cell.
+  const int zone = session.Grid.cbZN.ItemIndex;
+  if (zone != 1 && zone != 2) return;
+  std::string forced = "!";  // appended: g++ 12 mistakes a prefix for an overlapping copy
+  forced += std::to_string(PermittedSurfaceTemperature(zone));
+  session.Variables.SetVariable("Tp", forced, 0);
 }
 
 std::vector<std::string> SubstanceItems(const CalcSession& session) {

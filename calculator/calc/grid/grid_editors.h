@@ -14,6 +14,10 @@ namespace ovalto {
 
 // Zone of a surface-temperature kind: the permitted surface temperature.
 void cbZNChange(CalcSession& session);
+// The highest surface temperature a zone permits (item of cbZN): 35 °C in
+// the working and serviced zone, 75 °C outside it and where no zone is
+// taken into account.
+int PermittedSurfaceTemperature(int zoneItem);
 // Pipe material: diameter list, wall conductivity, additional-loss factor.
 void cbMSChange(CalcSession& session);
 // Outer diameter: wall list and thickness, additional-loss factor.

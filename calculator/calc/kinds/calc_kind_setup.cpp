@@ -87,9 +87,20 @@ std::array<int, 2> SoughtIndices(const CalcSession& session) {
     case 0:
       return {VariableIndex("Wiz"), task == 0 ? VariableIndex("Egod") : -1};
     case 1:
-      return {task >= 0 && task < 7 ? kTaskResults[static_cast<std::size_t>(task)] : -1, -1};
+      return {task >= 0 && task < 7 ? kTaskResults[static_cast<std::size_t>(task)] : -1, DewPointIndex(session)};
     default:
       return {-1, -1};
+  }
+}
+
+int DewPointIndex(const CalcSession& session) {
+  switch (session.CalcKindCode % 10) {
+    case 3:
+      return VariableIndex("Tr");
+    case 6:
+      return VariableIndex("Trv");
+    default:
+      return -1;
   }
 }
 

@@ -16,9 +16,14 @@ void SetupCalcKind(CalcSession& session);
 
 // What a run of the chosen kind fills rather than takes from the grid: the
 // thickness while it is calculated (with the annual cost of the kinds that
-// price it), else the kind's result. The input check skips them. Table
-// indices of the one or two, -1 for none.
+// price it), else the kind's result (with the dew point of a humidity the
+// run finds). The input check skips them. Table indices of the one or two,
+// -1 for none.
 std::array<int, 2> SoughtIndices(const CalcSession& session);
+
+// The dew point of the humidity a condensation kind keeps dry: "Tr" of the
+// surrounding air, "Trv" of the air a duct carries; -1 for the other kinds.
+int DewPointIndex(const CalcSession& session);
 
 // 1 for an indoor kind, else 0. Decided by the shown page, which is always
 // the page of the chosen kind.

@@ -44,7 +44,7 @@ TEST_F(ChartDataTest, EnergyEfficiencyShowsTheLegendAndStartsTheInsulationCostAt
   const ChartData chart = ChartAfterRun(11110, 7);
   EXPECT_TRUE(chart.LegendVisible);
   EXPECT_EQ(chart.Title, "АНАЛИЗ ЗАТРАТ, руб./м");  // a metre of pipe
-  EXPECT_EQ(chart.LeftAxisTitle, "Суммарная стоимость, руб.");
+  EXPECT_EQ(chart.LeftAxisTitle, "Суммарная стоимость, руб./м");
   EXPECT_EQ(chart.Series[0].Title, "суммарная стоимость затрат");
   EXPECT_EQ(chart.Series[1].Title, "стоимость изоляционной конструкции");
   EXPECT_EQ(chart.Series[2].Title, "стоимость тепловых потерь");
@@ -61,7 +61,9 @@ TEST_F(ChartDataTest, EnergyEfficiencyShowsTheLegendAndStartsTheInsulationCostAt
   EXPECT_EQ(chart.Series[0].Points[4].Text, "20");
   EXPECT_EQ(chart.Series[0].Points[4].Y, 1020);
 
-  EXPECT_EQ(ChartAfterRun(11220, 7).Title, "АНАЛИЗ ЗАТРАТ, руб.");  // the whole tank
+  const ChartData tank = ChartAfterRun(11220, 7);  // the whole tank
+  EXPECT_EQ(tank.Title, "АНАЛИЗ ЗАТРАТ, руб.");
+  EXPECT_EQ(tank.LeftAxisTitle, "Суммарная стоимость, руб.");
 }
 
 TEST_F(ChartDataTest, DuctKindsPlotTheDuctStepsOnly) {

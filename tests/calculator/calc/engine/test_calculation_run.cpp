@@ -294,13 +294,22 @@ TEST_F(CalculationRunByMouse, AThicknessIsShownOnlyAsTheResultOfARunOfTheKindOnS
   chooseMode(0);
   EXPECT_EQ(Cell("Wiz"), "");
 
+  // A refused run remembers no thickness it did not take: neither one it
+  // did not calculate nor one it refused.
   ClickAndType("Qf", "-8");
   ClickAndType("Tb", "");
   RunCalculation(session, engine);  // the input is refused
   ASSERT_EQ(messages.Shown.size(), 2u);
   EXPECT_EQ(Cell("Wiz"), "");
   chooseMode(1);
-  EXPECT_EQ(Cell("Wiz"), "") << "a run that showed no thickness leaves none to remember";
+  EXPECT_EQ(Cell("Wiz"), "110");
+  ClickAndType("Tb", "5");
+  ClickAndType("Wiz", "abc");
+  RunCalculation(session, engine);
+  ASSERT_EQ(messages.Shown.at(2).Text, "Укажите корректное значение 'Толщина изоляции, мм' !");
+  Choose(52111);
+  chooseMode(1);
+  EXPECT_EQ(Cell("Wiz"), "110");
 }
 
 TEST_F(CalculationRunByMouse, WhatARunSeeksIsShownOnlyAsTheResultOfARunOfTheKindOnScreen) {

@@ -184,6 +184,20 @@ TEST(CondensationRuns, EveryCondensationKindComputes) {
   }
 }
 
+TEST(CondensationRuns, EveryCondensationKindRunsWithTheThicknessGiven) {
+  // The humidity is then what the run finds; the dew point shown beside it
+  // is the one the grid derives from that humidity typed in.
+  for (int kind : {21123, 31113, 31213, 51123, 31313, 52123, 31226, 31326}) {
+    const bool inside = kind % 10 == 6;
+    const std::string humidity = inside ? "Vlv" : "Vla", dewPoint = inside ? "Trv" : "Tr";
+    HeadlessInputs in = inside ? HumidDuctOnScreen(kind) : ColdPipeOnScreen(kind);
+    const HeadlessResult given = RunHeadless(Given(in, "20"));
+    EXPECT_TRUE(given.Messages.empty()) << kind << ": " << given.Messages.front().Text;
+    in.Texts[humidity] = given.Cells.at(humidity);
+    EXPECT_EQ(given.Cells.at(dewPoint), RunHeadless(in).Cells.at(dewPoint)) << kind << " at " << in.Texts[humidity];
+  }
+}
+
 TEST(CondensationRuns, GridDerivesTheDewPointsAndTheInnerCoefficient) {
   // Indoors the air is 20 °C; at 60 % its dew point is 12.0 °C.
   EXPECT_EQ(RunHeadless(ColdPipeOnScreen(21123)).Cells.at("Tr"), "12");
@@ -204,14 +218,14 @@ TEST(CondensationRuns, RoundDuctInside) {
   const HeadlessResult calculated = RunHeadless(in);
   EXPECT_DOUBLE_EQ(calculated.Values.at("Wiz"), 3);
   EXPECT_TRUE(calculated.Messages.empty());
-  // With the thickness given, the humidity is not an input: the grid holds 0
-  // for it, and the dew point it shows is the one remembered from a run.
-  in.Texts["Trv"] = "9,3";
+  // With the thickness given, the humidity is not an input.
   // 20 mm: Rins = 0.590544, Rout = 0.054881, B = 0.645425 * 12.212891 = 7.882511,
   // Ts = 16.6226, h = 100 * SaturationPressure(16.6226) / 2.339891 = 80.887
+  // Trv = DewPoint(0.809 * 2.339891 = 1.892972) = 264.8994 / 15.933768 = 16.625
   const HeadlessResult given = RunHeadless(Given(in, "20"));
   EXPECT_DOUBLE_EQ(given.Values.at("Vlv"), 80.9);
   EXPECT_EQ(given.Cells.at("Vlv"), "80,9");
+  EXPECT_EQ(given.Cells.at("Trv"), "16,6");
 }
 
 TEST(CondensationRuns, NoDryStepEndsAt120WithItsWarning) {

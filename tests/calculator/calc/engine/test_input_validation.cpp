@@ -126,16 +126,39 @@ TEST_F(InputValidationTest, InsulationWorkingLimit) {
   EXPECT_EQ(Check(), tooHot);
 }
 
-TEST_F(InputValidationTest, BothZonesOfASurfaceAreSized) {
-  for (const int kind : {11112, 21112, 51112}) {
-    Pick(kind);
-    SelectItem(session.Grid.cbZN, 2);  // "вне рабочей зоны"
-    cbZNChange(session);
-    EXPECT_EQ(Check(), "") << kind;
-    EXPECT_DOUBLE_EQ(session.Variables.GetVariable("Tp"), 75) << kind;
-    Type("Tp", "75,1");
-    EXPECT_EQ(Check(), "Обратите внимание, что температура поверхности выше безопасной !") << kind;
-    EXPECT_EQ(lastResult, 5) << kind;
+TEST_F(InputValidationTest, EachZoneHoldsTheSurfaceToItsOwnLimit) {
+  for (const int kind : {11112, 21112, 51112, 11212, 52112}) {
+    for (const int zone : {0, 1, 2}) {  // not taken into account, working and serviced, outside the working zone
+      const std::string limit = zone == 1 ? "35" : "75";
+      Pick(kind);
+      SelectItem(session.Grid.cbZN, zone);
+      Type("Tp", limit);
+      EXPECT_EQ(Check(), "") << kind << " zone " << zone;
+      Type("Tp", limit + ",1");
+      EXPECT_EQ(Check(), "Обратите внимание, что температура поверхности выше безопасной !") << kind << zone;
+    }
+  }
+}
+
+TEST_F(InputValidationTest, ValuesNoLayerMaterialOrAirCanHaveAreRefusedInEveryKind) {
+  struct Case {
+    int Kind;
+    std::string Name, Text;
+    bool Refused;
+  };
+  // A thickness is given; the limits themselves pass.
+  for (const Case& c :
+       {Case{11125, "Wiz", "-5", true}, Case{52114, "Wiz", "0", true}, Case{11212, "Wiz", "-5", true},
+        Case{11212, "Wiz", "0,1", false}, Case{11214, "Liz", "-1", true}, Case{31211, "Liz", "0", true},
+        Case{11114, "Lst", "-1", true}, Case{11125, "Kz", "-1", true}, Case{11125, "Kz", "100,5", true},
+        Case{11125, "Kz", "100", false}, Case{31221, "W", "-5", true}, Case{31221, "W", "0", false},
+        Case{11110, "Tn", "-300", true}, Case{11110, "Tn", "-273,15", false}, Case{21123, "Tb", "-273,2", true}}) {
+    Pick(c.Kind);
+    Type("Tn", "-20");
+    session.Grid.cbWI.ItemIndex = c.Name == "Wiz" ? 1 : 0;
+    Type(c.Name, c.Text);
+    EXPECT_EQ(Check(), c.Refused ? "Пожалуйста, введите значение, имеющее смысл !" : "") << c.Kind << " " << c.Name;
+    EXPECT_TRUE(!c.Refused || session.Grid.CurrentRow == session.Variables.VariableRow(c.Name)) << c.Kind;
   }
 }
 

@@ -27,9 +27,8 @@ using testing::StepOf;
 TEST(PipeHeatFlow, BareAndInsulatedPipeGiven) {
   // q = Kdp * (Tb - Tn) / SumR = 1.2 * 70 / 0.536957 = 156.437 (bare)
   //                            = 1.2 * 70 / 2.357261 = 35.635 (20 mm), to 0.001
-  HeadlessResult bare = RunHeadless(Given(PipeInputs(11111), "0"));
-  EXPECT_DOUBLE_EQ(bare.Values["QL"], 156.437);
   HeadlessResult insulated = RunHeadless(Given(PipeInputs(11111), "20"));
+  EXPECT_NEAR(insulated.Chart[StepOf(0)].Series1Value, 156.437, 5e-4);
   EXPECT_DOUBLE_EQ(insulated.Values["QL"], 35.635);
   EXPECT_DOUBLE_EQ(insulated.Values["Wiz"], 20);  // a given thickness stays
   EXPECT_TRUE(insulated.Messages.empty());

@@ -109,9 +109,9 @@ TEST(TankTemperatureChange, EndTemperatureOfTheGivenLayer) {
 
 TEST(TankTemperatureChange, LongStorageEndsAtTheAmbientNotBelowIt) {
   // Bare, 10000 h: y = 0.00213, the linear law would give -49.4 °C.
-  HeadlessInputs in = Given(TemperatureChange(11214, "85"), "0");
+  HeadlessInputs in = Given(TemperatureChange(11214, "85"), "20");
   in.Texts["Zv"] = "10000";
-  EXPECT_DOUBLE_EQ(RunHeadless(in).Values["T2"], 20);
+  EXPECT_DOUBLE_EQ(RunHeadless(in).Chart[StepOf(0)].Series1Value, 20);
 }
 
 TEST(TankTemperatureChange, ThinnestStepAtOrAboveTheRequiredEndIndoorsAndOut) {
