@@ -72,7 +72,8 @@ bool RectangularDuctHeatFlow(SchemeRun& run) {
   // needs neither (and its norm field may well hold 0).
   const bool calculated = IsThicknessCalculated(run);
   const double required =
-      calculated ? 1000 * engine.Liz * (Div(flow, run.Var("QL")) - Div(1, engine.An) - Div(1, engine.InnerCoefficient))
+      calculated ? 1000 * engine.Liz *
+                       (ResistanceForNorm(flow, run.Var("QL")) - Div(1, engine.An) - Div(1, engine.InnerCoefficient))
                  : 0;
   bool anyThicker = false;
   StartSmallestCriterion(engine);

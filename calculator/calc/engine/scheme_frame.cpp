@@ -116,8 +116,10 @@ bool OfferCandidate(EngineState& engine, double criterion, double thicknessMm, b
 
 bool WithinNorm(double heatFlow, double norm) {
   if (norm == 0) return heatFlow == 0;
-  return norm > 0 ? heatFlow <= norm : heatFlow >= norm;
+  return std::abs(heatFlow) <= std::abs(norm);
 }
+
+double ResistanceForNorm(double driving, double norm) { return std::abs(Div(driving, norm)); }
 
 void StartThinnestMeeting(EngineState& engine) {
   engine.BestValue = kNotMetYet;

@@ -129,10 +129,15 @@ bool OfferCandidate(EngineState& engine, double criterion, double thicknessMm, b
 void StartThinnestMeeting(EngineState& engine);
 void OfferMeeting(EngineState& engine, double thicknessMm, bool meets);
 
-// A heat flow meets its norm when it flows the norm's way and is no larger:
-// a loss (positive) up to the norm, a gain (negative) down to it. A norm of
-// 0 asks for no flow at all, which no layer achieves.
+// A heat flow meets its norm when it is no larger, compared by size: the
+// norm limits how much heat passes, and which way it passes is the
+// substance's and the air's to decide, not the sign typed. A norm of 0 asks
+// for no flow at all, which no layer achieves.
 bool WithinNorm(double heatFlow, double norm);
+
+// The resistance at which a flow of driving / resistance equals the norm,
+// by size as above.
+double ResistanceForNorm(double driving, double norm);
 
 // Whether a substance that changes its temperature on the way from start
 // towards the ambient still meets the required end temperature: one that

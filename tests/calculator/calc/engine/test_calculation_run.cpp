@@ -136,6 +136,23 @@ TEST(CalculationRun, SaturatedAirWetsOnlyASurfaceColderThanItself) {
   }
 }
 
+TEST(CalculationRun, EveryHeatFlowKindComparesTheFlowWithTheNormBySize) {
+  // A norm of either sign gives the same thickness, whichever way the heat
+  // flows: into cold pipes and ducts, out of a hot pipe and a tank.
+  for (const int kind : {31111, 31211, 31311, 11111, 11211}) {
+    const bool cold = kind / 10000 == 3;
+    HeadlessInputs in;
+    in.KindCode = kind;
+    in.Texts = {{"Dn", "60"}, {"De", "200"}, {"Lv", "400"}, {"Hv", "200"}, {"Wb", "5"}, {"Tb", cold ? "7" : "90"}};
+    const char* norm = kind == 11211 ? "Qf" : "QL";
+    in.Texts[norm] = cold ? "10" : "40";
+    const double thickness = RunHeadless(in).Values["Wiz"];
+    in.Texts[norm] = cold ? "-10" : "-40";
+    EXPECT_DOUBLE_EQ(RunHeadless(in).Values["Wiz"], thickness) << kind;
+    EXPECT_GE(thickness, 1) << kind;
+  }
+}
+
 class CalculationRunSession : public ::testing::Test {
  protected:
   void SetUp() override {
