@@ -61,18 +61,13 @@ bool OpenAtSubstanceTemperature(SchemeRun& run, std::initializer_list<std::strin
   return true;
 }
 
-double EndTemperatureInput(SchemeRun& run) {
-  const bool sought = ScanMode(run.Session) == ThicknessMode::Given && run.Session.SoughtVariable == "T2";
-  return run.Var(sought ? "T1" : "T2");
-}
-
 bool OpenAtStartTemperature(SchemeRun& run, std::initializer_list<std::string_view> substanceNames) {
   const double t1 = run.Var("T1");
   const double tn = run.Var("Tn");
   if (!OpenScheme(run, (t1 + tn) / 2, t1, substanceNames)) return false;
   run.Engine.Liz = run.Var("Liz");
   run.Engine.T1 = t1;
-  run.Engine.T2 = EndTemperatureInput(run);
+  run.Engine.T2 = run.Var("T2");
   run.Engine.Tn = tn;
   return true;
 }

@@ -76,11 +76,6 @@ bool OpenAtSubstanceTemperature(SchemeRun& run, std::initializer_list<std::strin
 // it and the ambient; working T1, T2 and Tn.
 bool OpenAtStartTemperature(SchemeRun& run, std::initializer_list<std::string_view> substanceNames);
 
-// The end temperature of a temperature change as an input. With a given
-// thickness it is the result being sought, whatever the grid still holds
-// from before, so the start temperature stands in for it.
-double EndTemperatureInput(SchemeRun& run);
-
 // After the section loaded its working temperatures and sizes: the outer
 // coefficient, its derivation, then the coefficient the grid holds (a value
 // the user typed wins). Returns false when "An" was the derived name.
