@@ -6,6 +6,7 @@
 #include "grid/grid_editors.h"
 #include "grid/grid_navigation.h"
 #include "kinds/calc_kind_setup.h"
+#include "number_format.h"
 #include "state/variable_list.h"
 
 namespace ovalto {
@@ -24,6 +25,19 @@ void WarnOfWrongSign(CalcSession& session) {
   session.Messages.Show(MessageType::Warning,
                         "Для этого типа расчета необходимо указать\rотрицательное значение теплового потока !",
                         kButtonCancel);
+}
+
+// The annual cost shown is that of the thickness shown, the series step the
+// cheapest one went up to, as the cost chart gives it.
+void ShowCostOfShownThickness(CalcSession& session, const EngineState& state) {
+  if (session.SoughtVariable != "Egod") return;
+  const double thickness = session.Variables.GetVariable("Wiz");
+  for (const ThicknessStep& step : state.StdThicknessTable) {
+    if (step.ThicknessMm == thickness) {
+      session.Variables.SetVariable("Egod", "!", RoundHalfEven(step.Series1Value, 2));
+      return;
+    }
+  }
 }
 
 // A calculated thickness goes up to the next step of the object's series;
@@ -169,6 +183,7 @@ bool RunCalculation(CalcSession& session, CalculationEngine& engine, const std::
           "Рассчитанная толщина изоляции превышает 120 мм.\r\rПроверьте введенные данные для расчета !", kButtonCancel);
     }
     RoundThicknessToSeries(session, engine.State);
+    ShowCostOfShownThickness(session, engine.State);
   }
   if (completed) DeriveDewPointOfFoundHumidity(session, engine);
   RememberValues(session, completed);

@@ -17,15 +17,13 @@ struct HumidAir {
   double Saturation = 0;  // kPa, at the air's temperature
   double Vapour = 0;      // kPa of the vapour the air holds
   double DewPoint = 0;    // known only where the humidity is an input
-  // Saturated air condenses on any surface not warmer than itself: no layer
-  // keeps a surface dry, and its dew point is the air's own temperature.
-  bool Saturated = false;
+  double Humidity = 0;    // %
 };
 
 HumidAir AirWithHumidity(SchemeRun& run, double t, const std::string& humidityName) {
   const double saturation = Finite(SaturationPressure(t));
   const double humidity = run.Var(humidityName);
-  return {saturation, humidity * saturation / 100, 0, humidity >= 100};
+  return {saturation, humidity * saturation / 100, 0, humidity};
 }
 
 // The dew point of the air and its derivation. False when the run ends here.
@@ -46,6 +44,12 @@ double SurfaceTemperature(double b, double near, double far) { return Div(b * ne
 double AllowedHumidity(double surfaceTemperature, const HumidAir& air) {
   return Div(100 * Finite(SaturationPressure(surfaceTemperature)), air.Saturation);
 }
+
+// A surface stays dry while it is not below the air's dew point, that is
+// while its allowed humidity, the chart's line, is not below the air's: at
+// 100 % as below it, so saturated air wets only a surface colder than
+// itself.
+bool StaysDry(double allowedHumidity, const HumidAir& air) { return allowedHumidity >= air.Humidity; }
 
 // The air's humidity is an input when the thickness is calculated, and its
 // dew point then picks the thickness. For a given thickness the humidity is
@@ -96,8 +100,6 @@ bool PipeOuterCondensation(SchemeRun& run) {
 
   const double wall = PipeWallResistance(diameter, diameter - 2 * run.Var("Wst"), run.Var("Lst"));
   const bool calculated = IsThicknessCalculated(run);
-  const bool reachable = calculated && !air.Saturated;
-  const double target = reachable ? Div(air.DewPoint - engine.Tb, engine.Tn - air.DewPoint) : 0;
   // The thinnest step that keeps the surface at or above the dew point: the
   // nearest step from either side could leave it wet.
   StartThinnestMeeting(engine);
@@ -107,7 +109,7 @@ bool PipeOuterCondensation(SchemeRun& run) {
     const double b = (layer + wall) * outside / 1000 * kPi * engine.An;
     const double humidity = AllowedHumidity(SurfaceTemperature(b, engine.Tn, engine.Tb), air);
     if (!RecordCandidate(run, candidate, humidity, "Vla", 1)) return;
-    if (calculated) OfferMeeting(engine, candidate.ThicknessMm, reachable && b >= target);
+    if (calculated) OfferMeeting(engine, candidate.ThicknessMm, StaysDry(humidity, air));
   });
   FinishScan(run, RoundToStdThickness(engine.BestThickness), kValueAndUsersLine);
   return true;
@@ -119,14 +121,16 @@ bool FlatWallOuterCondensation(SchemeRun& run) {
   EngineState& engine = run.Engine;
 
   // The wall's thickness has a closed form; the scan only fills the chart.
-  // Beyond the thickest step the requirement is not met: 120 mm and the
-  // run's warning.
+  // A bare wall that stays dry needs none. Beyond the thickest step, and
+  // where the dew point is the air's own temperature, which no layer lifts
+  // the wall to, the requirement is not met: 120 mm and the run's warning.
   double required = 0;
-  if (IsThicknessCalculated(run) && air.Saturated) {
+  if (IsThicknessCalculated(run) && !StaysDry(AllowedHumidity(engine.Tb, air), air)) {
     required = 120;
-  } else if (IsThicknessCalculated(run)) {
-    const double exact = Div(1000 * engine.Liz, engine.An) * Div(air.DewPoint - engine.Tb, engine.Tn - air.DewPoint);
-    required = std::min(RoundToStdThickness(exact), 120.0);
+    if (engine.Tn > air.DewPoint) {
+      const double exact = Div(1000 * engine.Liz, engine.An) * Div(air.DewPoint - engine.Tb, engine.Tn - air.DewPoint);
+      required = std::min(RoundToStdThickness(exact), 120.0);
+    }
   }
   ThicknessScan(run, [&](const Candidate& candidate) {
     const double b = Div(candidate.ThicknessMm * engine.An, 1000 * engine.Liz);
@@ -145,8 +149,6 @@ bool RoundDuctInnerCondensation(SchemeRun& run) {
   engine.OuterSize = diameter;
 
   const bool calculated = IsThicknessCalculated(run);
-  const bool reachable = calculated && !air.Saturated;
-  const double target = reachable ? Div(air.DewPoint - engine.Tn, engine.Tb - air.DewPoint) : 0;
   const double innerFilm = kPi * engine.InnerCoefficient * diameter / 1000;  // 1 / resistance per metre
   // As outside: the thinnest step that keeps the inner surface dry.
   StartThinnestMeeting(engine);
@@ -157,7 +159,7 @@ bool RoundDuctInnerCondensation(SchemeRun& run) {
     const double b = (layer + outerSurface) * innerFilm;
     const double humidity = AllowedHumidity(SurfaceTemperature(b, engine.Tb, engine.Tn), air);
     if (!RecordCandidate(run, candidate, humidity, "Vlv", 1)) return;
-    if (calculated) OfferMeeting(engine, candidate.ThicknessMm, reachable && b >= target);
+    if (calculated) OfferMeeting(engine, candidate.ThicknessMm, StaysDry(humidity, air));
   });
   FinishScan(run, engine.BestThickness, kValueAndUsersLine);
   return true;
@@ -174,7 +176,7 @@ bool RectangularDuctInnerCondensation(SchemeRun& run) {
     const double b = (Div(1, engine.An) + layer) * engine.InnerCoefficient;
     const double humidity = AllowedHumidity(SurfaceTemperature(b, engine.Tb, engine.Tn), air);
     if (!RecordCandidate(run, candidate, humidity, "Vlv", 1)) return;
-    OfferMeeting(engine, candidate.ThicknessMm, !air.Saturated && run.Var("Vlv") <= humidity);
+    OfferMeeting(engine, candidate.ThicknessMm, StaysDry(humidity, air));
   });
   FinishScan(run, engine.BestThickness, kValueAndUsersLine);
   return true;

@@ -72,7 +72,8 @@ bool RectangularDuctHeatFlow(SchemeRun& run) {
   // needs neither (and its norm field may well hold 0).
   const bool calculated = IsThicknessCalculated(run);
   const double required =
-      calculated ? 1000 * engine.Liz * (Div(flow, run.Var("QL")) - Div(1, engine.An) - Div(1, engine.InnerCoefficient))
+      calculated ? 1000 * engine.Liz *
+                       (ResistanceForNorm(flow, run.Var("QL")) - Div(1, engine.An) - Div(1, engine.InnerCoefficient))
                  : 0;
   bool anyThicker = false;
   StartSmallestCriterion(engine);
@@ -92,15 +93,15 @@ bool DuctTemperatureChange(SchemeRun& run) {
   EngineState& engine = run.Engine;
   const bool round = run.Session.CalcSchemeCode == 31224;
   const double t1 = run.Var("T1");
-  const double t2 = EndTemperatureInput(run);
-  // The air's mean temperature is the layer's working temperature, so it is
-  // also what decides the conductivity band.
-  const double airMean = (t1 + t2) / 2;
-  if (!OpenScheme(run, (airMean + 40) / 2, airMean, {"Pb", "Cp"})) return false;
+  const double t2 = run.Var("T2");  // required; sought when the thickness is given
+  // The air counts at its start, as on pipes, for the layer's conductivity
+  // and the air film: its end is sought when the thickness is given, and
+  // both modes must size the same duct alike.
+  if (!OpenScheme(run, (t1 + 40) / 2, t1, {"Pb", "Cp"})) return false;
   engine.Liz = run.Var("Liz");
   engine.T1 = t1;
   engine.T2 = t2;
-  engine.Tb = airMean;
+  engine.Tb = t1;
   engine.Tn = run.Var("Tn");
   const double diameter = round ? run.Var("Dv") : 0;
   if (round) engine.OuterSize = diameter;
@@ -115,7 +116,7 @@ bool DuctTemperatureChange(SchemeRun& run) {
   const bool givenAsSpeed = run.Session.Grid.cbGW.ItemIndex > 0;
   const double massFlow = givenAsSpeed ? gm * 3600 * section * density : gm;  // kg/h
   const double speed = givenAsSpeed ? gm : Div(massFlow, 3600 * section * density);
-  engine.InnerCoefficient = Finite(AirInnerCoefficient(speed, round ? dm : HydraulicDiameter(width, height), airMean));
+  engine.InnerCoefficient = Finite(AirInnerCoefficient(speed, round ? dm : HydraulicDiameter(width, height), t1));
 
   const double kdp = run.Var("Kdp");
   const double length = run.Var("L");
@@ -127,8 +128,8 @@ bool DuctTemperatureChange(SchemeRun& run) {
   const auto transferUnitsAt = [&](double d) {
     return Div(x, round ? RoundDuctResistance(engine, d, diameter) : FlatDuctResistance(engine, d));
   };
-  // In the given mode the end on screen is left from before: the given
-  // thickness's own end chooses the law, as on pipes.
+  // In the given mode the end on screen is left from before: the bare
+  // duct's end chooses the law, as on pipes.
   const TemperatureLaw law = LawOfTheRun(run, t1, tn, t2, transferUnitsAt);
   // The thinnest step whose air stays on the ambient's side of the required
   // end temperature, as in the pipe and tank schemes.

@@ -76,7 +76,11 @@ void CalcOuterCoefficient(CalcSession& session, EngineState& state) {
   VariableTable& variables = session.Variables;
   const std::string& list = session.VariableList;
   const double tn = state.Tn;
-  const double tref = ListHasVariable(list, "Tb") ? state.Tb : (state.T1 + state.T2) / 2;
+  // A substance that changes its temperature on the way counts at its start:
+  // its end is sought when the thickness is given, and a coefficient that
+  // followed it would size a calculated thickness for other surfaces than
+  // the ones it then has when given back.
+  const double tref = ListHasVariable(list, "Tb") ? state.Tb : state.T1;
 
   // Radiation exchanged with the surroundings, linearised over a surface a
   // quarter of the way from the ambient towards the substance.

@@ -69,8 +69,8 @@ bool PipeHeatFlow(SchemeRun& run) {
   EngineState& e = run.Engine;
   e.InnerCoefficient = 1000;
   StartThinnestMeeting(e);
-  // Cold water outdoors has its norm as a gain but may well lose heat to the
-  // air: the flow is compared with the norm by its size, whichever way it goes.
+  // Cold water outdoors has its norm as a gain, and so shows its flow,
+  // though it may well lose heat to the air.
   const bool countedAsGain = run.Session.CalcKindCode == 21211;
   // The inputs and the resistances that no candidate changes, read once.
   const double kdp = run.Var("Kdp");

@@ -61,18 +61,13 @@ bool OpenAtSubstanceTemperature(SchemeRun& run, std::initializer_list<std::strin
   return true;
 }
 
-double EndTemperatureInput(SchemeRun& run) {
-  const bool sought = ScanMode(run.Session) == ThicknessMode::Given && run.Session.SoughtVariable == "T2";
-  return run.Var(sought ? "T1" : "T2");
-}
-
 bool OpenAtStartTemperature(SchemeRun& run, std::initializer_list<std::string_view> substanceNames) {
   const double t1 = run.Var("T1");
   const double tn = run.Var("Tn");
   if (!OpenScheme(run, (t1 + tn) / 2, t1, substanceNames)) return false;
   run.Engine.Liz = run.Var("Liz");
   run.Engine.T1 = t1;
-  run.Engine.T2 = EndTemperatureInput(run);
+  run.Engine.T2 = run.Var("T2");
   run.Engine.Tn = tn;
   return true;
 }
@@ -116,8 +111,10 @@ bool OfferCandidate(EngineState& engine, double criterion, double thicknessMm, b
 
 bool WithinNorm(double heatFlow, double norm) {
   if (norm == 0) return heatFlow == 0;
-  return norm > 0 ? heatFlow <= norm : heatFlow >= norm;
+  return std::abs(heatFlow) <= std::abs(norm);
 }
+
+double ResistanceForNorm(double driving, double norm) { return std::abs(Div(driving, norm)); }
 
 void StartThinnestMeeting(EngineState& engine) {
   engine.BestValue = kNotMetYet;

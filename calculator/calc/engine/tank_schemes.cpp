@@ -72,7 +72,8 @@ bool TankHeatFlow(SchemeRun& run) {
     // The layer at which the heat flow equals the norm; the first step past
     // it keeps within the norm. A requirement of half a millimetre or less
     // stays with the bare wall (or 0.1 mm), which the run reports as under 1 mm.
-    const double required = 1000 * e.Liz * (Div(driving, norm) - Div(1, e.An) - Div(1, e.InnerCoefficient));
+    const double required =
+        1000 * e.Liz * (ResistanceForNorm(driving, norm) - Div(1, e.An) - Div(1, e.InnerCoefficient));
     const bool thicker = c.ThicknessMm > required;
     if (c.Step && thicker) reachable = true;
     OfferCandidate(e, std::abs(c.ThicknessMm - required), c.ThicknessMm, thicker);

@@ -21,15 +21,19 @@ TemperatureLaw LawForEnd(double start, double ambient, double end);
 
 // One law for the whole run, which every step of the chart follows: a law
 // chosen step by step lets a thicker layer end further from the start where
-// it switches. In the calculated mode the required end chooses it, with a
-// given thickness that thickness's own exponential end.
+// it switches. In the calculated mode the required end chooses it. With a
+// given thickness the bare pipe's exponential end does, the same for every
+// thickness given on the same inputs, so that a thicker layer never ends
+// further from the start; as the exponential end is never nearer the
+// ambient than the linear one, a calculated thickness given back still
+// meets its requirement.
 // transferUnitsAt(thicknessMm) gives the run's transfer units under a layer.
 template <class TransferUnitsAt>
 TemperatureLaw LawOfTheRun(const SchemeRun& run, double start, double ambient, double requiredEnd,
                            TransferUnitsAt&& transferUnitsAt) {
   if (ScanMode(run.Session) == ThicknessMode::Calculated) return LawForEnd(start, ambient, requiredEnd);
-  const double givenUnits = transferUnitsAt(run.Var("Wiz"));
-  return LawForEnd(start, ambient, EndTemperature(TemperatureLaw::Exponential, start, ambient, givenUnits));
+  const double bareUnits = transferUnitsAt(0.0);
+  return LawForEnd(start, ambient, EndTemperature(TemperatureLaw::Exponential, start, ambient, bareUnits));
 }
 
 }  // namespace ovalto

@@ -144,15 +144,15 @@ bool RequirementOutOfReach(int kind, const HeadlessResult& result) {
     }
     case 2:  // a surface kept at or below the ambient
       return ValueOf(result, "Tb") > tn && ValueOf(result, "Tp") <= tn;
-    case 3:  // saturated air outside
-      return ValueOf(result, "Vla") >= 100;
+    case 3:  // saturated air outside a surface colder than itself
+      return ValueOf(result, "Vla") >= 100 && ValueOf(result, "Tb") < tn;
     case 4: {  // an end beyond the start, seen from the ambient
       const double t1 = ValueOf(result, "T1");
       const double t2 = ValueOf(result, "T2");
       return t1 >= tn ? t2 > t1 : t2 < t1;
     }
-    case 6:  // saturated air inside
-      return ValueOf(result, "Vlv") >= 100;
+    case 6:  // saturated air inside a duct colder than itself
+      return ValueOf(result, "Vlv") >= 100 && ValueOf(result, "Tb") > tn;
     default:
       return false;
   }

@@ -118,21 +118,39 @@ TEST(CalculationRun, FailedEngineRunIsAWarningNeverAnInfinity) {
   }
 }
 
-TEST(CalculationRun, SaturatedAirIsOutOfReach) {
-  // Air at 100 % condenses on the cold surface whatever the layer.
-  HeadlessInputs in = PipeInputs(21123);
-  in.Texts["Tb"] = "5";
-  in.Texts["Vla"] = "100";
-  HeadlessResult result = RunHeadless(in);
-  EXPECT_TRUE(Shows(result, kThickerThan120));
-  EXPECT_FALSE(Shows(result, kThinnerThan1));
+TEST(CalculationRun, SaturatedAirWetsOnlyASurfaceColderThanItself) {
+  // Air at 100 % condenses on a surface colder than itself whatever the
+  // layer; on a warmer one, outside a pipe or a wall or inside a duct, it
+  // needs none, as below 100 %.
+  for (const int kind : {21123, 52123, 31226, 31326}) {
+    const bool outside = kind % 10 == 3;
+    HeadlessInputs in;
+    in.KindCode = kind;
+    in.Texts = {{"Dn", "60"},  {"Dv", "250"}, {"Lv", "400"},
+                {"Hv", "200"}, {"Wb", "5"},   {"W", "3"},
+                {"Tb", "20"},  {"Tn", "20"},  {outside ? "Vla" : "Vlv", "100"}};
+    for (const bool colder : {true, false}) {
+      in.Texts[outside ? "Tb" : "Tn"] = colder ? "5" : "35";
+      EXPECT_TRUE(Shows(RunHeadless(in), colder ? kThickerThan120 : kThinnerThan1)) << kind << colder;
+    }
+  }
+}
 
-  in.KindCode = 31226;
-  in.Texts = {{"Dv", "250"}, {"Tb", "20"}, {"Tn", "-10"}, {"Wb", "5"}, {"Vlv", "100"}, {"W", "3"}};
-  in.InsulationLine.clear();
-  result = RunHeadless(in);
-  EXPECT_TRUE(Shows(result, kThickerThan120));
-  EXPECT_FALSE(Shows(result, kThinnerThan1));
+TEST(CalculationRun, EveryHeatFlowKindComparesTheFlowWithTheNormBySize) {
+  // A norm of either sign gives the same thickness, whichever way the heat
+  // flows: into cold pipes and ducts, out of a hot pipe and a tank.
+  for (const int kind : {31111, 31211, 31311, 11111, 11211}) {
+    const bool cold = kind / 10000 == 3;
+    HeadlessInputs in;
+    in.KindCode = kind;
+    in.Texts = {{"Dn", "60"}, {"De", "200"}, {"Lv", "400"}, {"Hv", "200"}, {"Wb", "5"}, {"Tb", cold ? "7" : "90"}};
+    const char* norm = kind == 11211 ? "Qf" : "QL";
+    in.Texts[norm] = cold ? "10" : "40";
+    const double thickness = RunHeadless(in).Values["Wiz"];
+    in.Texts[norm] = cold ? "-10" : "-40";
+    EXPECT_DOUBLE_EQ(RunHeadless(in).Values["Wiz"], thickness) << kind;
+    EXPECT_GE(thickness, 1) << kind;
+  }
 }
 
 class CalculationRunSession : public ::testing::Test {

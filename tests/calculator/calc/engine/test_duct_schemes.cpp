@@ -107,11 +107,11 @@ TEST_F(DuctSchemes, RoundDuctTemperatureChange) {
   CoolingRoundDuct(35);
   Given(20);
   Run();
-  // w = 1000 / (3600 * 0.0490874 * 1.205) = 4.6961 m/s; at 37.5 °C Ai = 14.3958
-  // X = 1.2 * 3.6 * 50 / (1.005 * 1000) = 0.214925; r = 50 / 45 < 2: linear
-  // SumR(20) = 0.590544 + 1000 / (290 pi 20) + 1000 / (pi 14.3958 250) = 0.733871
-  // k = 3.414537; T2 = (2k * 40 - 20 - 40) / (2k + 1) = 27.2271
-  EXPECT_DOUBLE_EQ(Get("T2"), 27.23);
+  // w = 4.6961 m/s, at the start, 40 °C, Ai = 14.3461; X = 0.214925. The
+  // bare duct, SumR 0.063662 + 0.088752, ends at -10 + 50 / e^(X / SumR) =
+  // 2.21: exponential. SumR(20) = 0.590544 + 0.054885 + 0.088752 = 0.734177,
+  // T2 = -10 + 50 / e^(X / SumR(20)) = 27.3107
+  EXPECT_DOUBLE_EQ(Get("T2"), 27.31);
 
   CoolingRoundDuct(35);
   Run();
@@ -122,17 +122,9 @@ TEST_F(DuctSchemes, RoundDuctTemperatureChange) {
 }
 
 TEST_F(DuctSchemes, RoundDuctTemperatureChangeExponential) {
-  // Given thickness: the computed end chooses the law. The end on screen (10)
-  // is the result sought, so the start stands in for it: the air's mean is
-  // 40 °C, Ai = 14.3370, SumR(20) = 0.734234. Over 50 m: E = exp(0.214925 /
-  // 0.734234) = 1.34006, exponential end 27.31, a ratio 50 / 37.31 < 2:
-  // linear, k = 3.416240, T2 = (2k * 40 - 20 - 40) / (2k + 1) = 27.2326.
-  CoolingRoundDuct(10);
-  Given(20);
-  Run();
-  EXPECT_DOUBLE_EQ(Get("T2"), 27.23);
-  // Over 500 m: E = exp(2.149254 / 0.734234) = 18.6750, exponential end
-  // (50 - 186.750) / 18.6750 = -7.3226, a ratio of 18.7: exponential.
+  // Given thickness over 500 m, whatever the end on screen (10), the result
+  // sought: E = exp(2.149254 / 0.734177) = 18.680, exponential end
+  // -10 + 50 / 18.680 = -7.3233.
   CoolingRoundDuct(10);
   Set("L", 500);
   Given(20);
@@ -148,8 +140,7 @@ TEST_F(DuctSchemes, RoundDuctTemperatureChangeExponential) {
 
 TEST_F(DuctSchemes, GivenThicknessDoesNotHangOnTheEndTemperatureLeftOnScreen) {
   // A stale end temperature equal to the ambient once made the law's ratio
-  // divide by zero. Now the computed end chooses the law: at 20 mm the
-  // exponential end is about 27.3 °C, a ratio of 50 / 37.3 < 2, so linear.
+  // divide by zero. Now the bare duct's end chooses the law.
   CoolingRoundDuct(-10);
   Given(20);
   Run();
@@ -164,9 +155,10 @@ TEST_F(DuctSchemes, RectangularDuctTemperatureChangeBySpeed) {
   Given(20);
   Run();
   // G = 5 * 3600 * 0.08 * 1.205 = 1735.2 kg/h; X = 1.2 * 3.6 * 50 * 1200 / (1000 * 1735.2 * 1.005) = 0.148634
-  // Ai(5, 0.266667, 37.5) = 14.9422; SumR = 0.05 + 0.5 + 0.066925 = 0.616925
-  // k = 4.150618; T2 = (2k * 40 - 20 - 40) / (2k + 1) = 29.2487
-  EXPECT_DOUBLE_EQ(Get("T2"), 29.25);
+  // Ai(5, 0.266667, 40) = 14.8906; bare SumR = 0.05 + 0.067157 ends at
+  // -10 + 50 / e^1.268670 = 4.06, r = 3.56: exponential. SumR(20) = 0.617157,
+  // T2 = -10 + 50 / e^0.240837 = 29.2988
+  EXPECT_DOUBLE_EQ(Get("T2"), 29.30);
 
   CoolingRectangularDuct(35);
   Run();
@@ -177,15 +169,17 @@ TEST_F(DuctSchemes, RectangularDuctTemperatureChangeBySpeed) {
   EXPECT_EQ(Get("Wiz"), 120);
 }
 
-TEST_F(DuctSchemes, TemperatureChangeConductivityFollowsTheMeanAirTemperature) {
+TEST_F(DuctSchemes, TemperatureChangeConductivityFollowsTheStartAirTemperature) {
+  // At the start, 30 °C, whatever the end: 0.0002 * (30 + 40) / 2 + 0.038,
+  // with the thickness calculated as given.
   CoolingRoundDuct(16);
   Set("T1", 30);
   Run("Liz");
-  // Mean 23 °C: 0.0002 * (23 + 40) / 2 + 0.038
-  EXPECT_DOUBLE_EQ(Get("Liz"), 0.0443);
-  // Mean 17.5 °C, though the start is above 20.
-  Set("T1", 25);
-  Set("T2", 10);
+  EXPECT_DOUBLE_EQ(Get("Liz"), 0.045);
+  Given(20);
+  Run("Liz");
+  EXPECT_DOUBLE_EQ(Get("Liz"), 0.045);
+  Set("T1", 15);
   Run("Liz");
   EXPECT_DOUBLE_EQ(Get("Liz"), 0.035);
 }

@@ -132,10 +132,11 @@ TEST_F(OuterCoefficientTest, AmbientLastInTheListCounts) {
   EXPECT_DOUBLE_EQ(state.An, 7.7);
 }
 
-TEST_F(OuterCoefficientTest, TemperatureChangeTakesTheMeanOfStartAndEnd) {
-  // No "Tb" in the list: Tref = (80 + 40) / 2 = 60, the same as Tb 60 above.
+TEST_F(OuterCoefficientTest, TemperatureChangeTakesTheStart) {
+  // No "Tb" in the list: Tref = T1 = 60, the same as Tb 60 above, whatever
+  // the end, which a given thickness seeks.
   Set(11114, "Ms_,Dn,Wst,Lst,L,Kdp,Vv_,Pb,Cp,Gm,T1,T2,Tn,Ti_,Liz,Tp_,An,Wiz", 0, 20);
-  state.T1 = 80;
+  state.T1 = 60;
   state.T2 = 40;
   session.Variables.SetVariable("Dn", "!", 57);
   CalcOuterCoefficient(session, state);

@@ -182,12 +182,13 @@ HeadlessInputs TemperatureChange(int kind, const char* flow) {
 }
 
 TEST(PipeTemperatureChange, LinearLawForSmallChanges) {
-  // 20 mm, water 100 kg/h over 100 m (wall taken as ln(60 / |53|)):
-  // x = 1.2 * 3.6 * 100 / (4.182 * 100 * 2.357261) = 0.438220
-  // exponential: 20 + 70 / e^x = 65.163; ratio 70 / 45.163 = 1.55 < 2, so
-  // linear: (180 - 0.438220 * 90 + 2 * 0.438220 * 20) / 2.438220 = 64.838 -> 64.8
-  HeadlessResult result = RunHeadless(Given(TemperatureChange(11114, "100"), "20"));
-  EXPECT_DOUBLE_EQ(result.Values["T2"], 64.8);
+  // Water 300 kg/h over 100 m (wall taken as ln(60 / |53|)): the bare pipe,
+  // x = 1.2 * 3.6 * 100 / (4.182 * 300 * 0.536957) = 0.641267, would end at
+  // 20 + 70 / e^x = 56.86, a ratio 70 / 36.86 < 2: linear for every given
+  // thickness. 1 mm: SumR = 0.650311, x = 0.529489,
+  // (180 - 90x + 40x) / (x + 2) = 60.694 -> 60.7 (exponential 61.2).
+  HeadlessResult result = RunHeadless(Given(TemperatureChange(11114, "300"), "1"));
+  EXPECT_DOUBLE_EQ(result.Values["T2"], 60.7);
   EXPECT_EQ(result.ChartMode, 3);
 }
 

@@ -146,9 +146,10 @@ TEST(TankEnergyEfficiency, AnnualCostOfTheGivenLayer) {
   EXPECT_DOUBLE_EQ(given.Values["Egod"], 2591.03);
   EXPECT_EQ(given.ChartMode, 7);
   EXPECT_TRUE(given.ChartLines.empty());
-  // The cheapest step is 39 mm (2589.94), up the series to 40.
+  // The cheapest step is 39 mm (2589.94), up the series to 40: the cost
+  // shown is that of 40 mm, as given.
   HeadlessResult calculated = RunHeadless(in);
-  EXPECT_DOUBLE_EQ(calculated.Values["Egod"], 2589.94);
+  EXPECT_DOUBLE_EQ(calculated.Values["Egod"], 2591.03);
   EXPECT_DOUBLE_EQ(calculated.Values["Wiz"], 40);
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <utility>
+
 #include "engine_inputs.h"
 
 namespace ovalto {
@@ -31,13 +35,13 @@ TEST(TemperatureChange, OneLawForTheWholeRunThatNeverPassesTheAmbient) {
     EXPECT_GE(pipe.Chart[i].Series1Value, pipe.Chart[i - 1].Series1Value) << i;
   }
 
-  // 20 mm given over 100 m at 100 kg/h: x = 0.438220, exponential end
-  // 65.163, r = 70 / 45.163 < 2, linear: 64.8. The bare pipe's step follows
-  // the same law: x = 1.923801, (180 - 173.142 + 76.952) / 3.923801 = 21.36
-  // (not the exponential 30.22).
+  // 20 mm given over 100 m at 100 kg/h: the bare pipe's exponential end,
+  // x = 1.923801, 20 + 70 e^-x = 30.22, r = 70 / 10.22 >= 2, chooses the law
+  // for every given thickness: 20 mm, x = 0.438220, 65.163 (its own end's
+  // ratio, 70 / 45.163 < 2, chose the linear 64.8).
   HeadlessResult given = RunHeadless(Given(CoolingPipe("100", "100", "60"), "20"));
-  EXPECT_DOUBLE_EQ(given.Values["T2"], 64.8);
-  EXPECT_NEAR(given.Chart[0].Series1Value, 21.3594, 1e-4);
+  EXPECT_DOUBLE_EQ(given.Values["T2"], 65.2);
+  EXPECT_NEAR(given.Chart[0].Series1Value, 30.2236, 1e-4);
 
   // Required 60: r = 70 / 40 < 2, linear for every step. Over 200 m the bare
   // pipe's x = 3.847601 would carry the water to -2.12 °C; it ends at the
@@ -57,6 +61,35 @@ TEST(TemperatureChange, OneLawForTheWholeRunThatNeverPassesTheAmbient) {
                 {"Gm", "1000"}, {"W", "5"},   {"Kdp", "1,2"}, {"Liz", "0,04"}, {"An", "20"}};
   HeadlessResult air = RunHeadless(duct);
   EXPECT_DOUBLE_EQ(air.Chart[0].Series1Value, -10);
+}
+
+TEST(TemperatureChange, GivenThicknessesKeepOrderAndMeetTheirOwnCalculation) {
+  // A thicker given layer never ends nearer the ambient (51214 once ended
+  // at 29.1 °C under 30 mm, 28.3 under 31), and a calculated thickness given
+  // back meets its requirement, also where the outer coefficient (11114) or
+  // the duct's conductivity (31224) followed the sought end.
+  const std::pair<int, std::map<std::string, std::string>> cases[] = {
+      {51214, {{"Dn", "219"}, {"L", "1570"}, {"T1", "100"}, {"T2", "29,9"}, {"Tn", "-40"}}},
+      {11114, {{"Dn", "219"}, {"L", "1500"}, {"T1", "90"}, {"T2", "-1"}, {"Tn", "-40"}}},
+      {31224, {{"Dv", "400"}, {"L", "300"}, {"T1", "40"}, {"T2", "16"}, {"Tn", "-40"}}},
+      {31324, {{"Lv", "500"}, {"Hv", "300"}, {"L", "300"}, {"T1", "5"}, {"T2", "20"}, {"Tn", "35"}}}};
+  for (const auto& [kind, texts] : cases) {
+    HeadlessInputs in;
+    in.KindCode = kind;
+    in.Texts = texts;
+    in.Texts.insert({{"Gm", kind / 10000 == 3 ? "3000" : "2000"}, {"W", "3"}});
+    const HeadlessResult calculated = RunHeadless(in);
+    ASSERT_TRUE(calculated.Messages.empty()) << kind;
+    const double away = calculated.Values.at("T1") > calculated.Values.at("Tn") ? 1 : -1;
+    double previous = -1e9;
+    for (int mm = 1; mm <= 60; ++mm) {
+      const double end = away * RunHeadless(Given(in, std::to_string(mm))).Values.at("T2");
+      EXPECT_GE(end, previous) << kind << ", " << mm << " mm";
+      previous = end;
+    }
+    const std::string back = std::to_string(static_cast<int>(calculated.Values.at("Wiz")));
+    EXPECT_GE(away * RunHeadless(Given(in, back)).Values.at("T2"), away * calculated.Values.at("T2")) << kind;
+  }
 }
 
 }  // namespace
