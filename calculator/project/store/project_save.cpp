@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cp1251.h"
+#include "store/project_number.h"
 #include "tree/field_text.h"
 #include "tree/tree_text.h"
 
@@ -32,12 +33,9 @@ std::string OtherCopyDone(const OtherCopyChange& change, const char* since) {
 std::optional<FormError> CheckProjectForm(ProjectForm& form, const ProjectTable& table, std::optional<size_t> openRow) {
   form.Number = CleanField(form.Number);
   if (form.Number.empty()) return FormError{"Укажите уникальный номер проекта !", FormField::Number};
-  const std::string number = CutToLength(form.Number, kNumberLength);
-  const std::string openNumber = openRow ? table[*openRow].Number : std::string();
-  if (number != openNumber) {
-    for (const ProjectRecord& record : table) {
-      if (record.Number == number) return FormError{"Укажите уникальный номер проекта !", FormField::Number};
-    }
+  if (NumberTaken(CutToLength(form.Number, kNumberLength), openRow ? table[*openRow].Number : std::string(),
+                  OtherNumbers(table, openRow))) {
+    return FormError{"Укажите уникальный номер проекта !", FormField::Number};
   }
   form.Developer = CleanField(form.Developer);
   if (form.Developer.empty()) return FormError{"Укажите разработчика !", FormField::None};

@@ -73,6 +73,21 @@ TEST(ProjectSave, NumberAndDeveloperAreCutAndCompareCut) {
   EXPECT_TRUE(CheckProjectForm(same, table, std::nullopt)) << "equal after the cut";
 }
 
+// Numbers that name the same workbook are one number.
+TEST(ProjectSave, ANumberWhoseWorkbookAnotherProjectsNumberNamesIsRefused) {
+  const ProjectTable table{{"P~9", "", "", "", "", ""}, {"a/b", "", "", "", "", ""}};
+  const struct {
+    const char* Number;
+    std::optional<size_t> Open;
+    bool Taken;
+  } cases[] = {{"P:9", std::nullopt, true}, {"a:b", std::nullopt, true}, {"P?9", 1, true},
+               {"a|b", 1, false},           {"P-9", std::nullopt, false}};
+  for (const auto& [number, open, taken] : cases) {
+    ProjectForm form = Form(number);
+    EXPECT_EQ(CheckProjectForm(form, table, open).has_value(), taken) << number;
+  }
+}
+
 TEST(ProjectSave, NoteKeepsItsLinesAndTheirText) {
   EXPECT_EQ(NoteOf({}), "");
   EXPECT_EQ(NoteOf({"a", "b"}), "a¶b¶");
