@@ -1,6 +1,7 @@
 #include "store/project_store.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -508,7 +509,10 @@ TEST(ProjectStore, AnotherUsersLinkIsNotWrittenThrough) {
   ASSERT_EQ(::symlink(own.File("notes.txt").c_str(), link.c_str()), 0);
   ASSERT_EQ(::lchown(link.c_str(), kOtherUser, kOtherUser), 0);
   ProjectStore store(shared.Path());
-  store.Load();
+  const std::optional<std::string> told = store.Load();
+  ASSERT_TRUE(told);
+  EXPECT_NE(told->find("не читается: ссылка \"" + link + "\" принадлежит другому пользователю"), std::string::npos);
+  EXPECT_TRUE(store.Table().empty()) << "nor read through";
   const ProjectStore::SaveResult saved = SaveNew(store, "1");
   ASSERT_TRUE(saved.WriteError);
   EXPECT_NE(saved.WriteError->find("ссылка \"" + link + "\" принадлежит другому пользователю"), std::string::npos)
@@ -578,18 +582,38 @@ TEST(ProjectStore, AFileThatDoesNotReadAsSavedIsToldAtStart) {
   EXPECT_EQ(store.Table()[0].Number, "P-1");
   EXPECT_EQ(SaveNew(store, "P-1").Check->Text, "Укажите уникальный номер проекта !");
 
+  // Nothing at all reads from a folder, links in a circle or a file the user
+  // may not read (root, which may read any file, reads it as another user):
+  // no project is shown, and the start and the save tell why.
   testing::ProjectFolder folder;
   std::filesystem::create_directory(folder.File("projects.iso"));
   testing::ProjectFolder circle;
   ASSERT_EQ(::symlink("projects.iso", circle.File("projects.iso").c_str()), 0);
-  for (const auto& [program, reason] :
-       {std::pair{&folder, "на месте файла папка"}, std::pair{&circle, "ссылки ведут по кругу"}}) {
+  testing::ProjectFolder locked;
+  locked.Write("projects.iso", "P-1\t01.01.2026\tn\td\t\t00R\xB6\r\n");
+  ASSERT_EQ(::chmod(locked.File("projects.iso").c_str(), 0), 0);
+  ASSERT_EQ(::chmod(locked.Path().c_str(), 0777), 0);
+  const std::string noRight = std::string("нет прав на чтение файла (владелец ") + ::getpwuid(::geteuid())->pw_name;
+  constexpr uid_t kOtherUser = 54322;
+  for (const auto& [program, reason] : {std::pair<testing::ProjectFolder*, std::string>{&folder, "на месте файла папка"},
+                                        {&circle, "ссылки ведут по кругу"},
+                                        {&locked, noRight}}) {
+    const bool asOther = program == &locked && ::geteuid() == 0;
+    if (asOther) {
+      ASSERT_EQ(::seteuid(kOtherUser), 0);
+    }
     ProjectStore started(program->Path());
     const std::optional<std::string> told = started.Load();
+    const ProjectStore::SaveResult saved = SaveNew(started, "1");
+    if (asOther) {
+      ASSERT_EQ(::seteuid(0), 0);
+    }
     ASSERT_TRUE(told) << reason;
-    EXPECT_NE(told->find(program->File("projects.iso")), std::string::npos) << *told;
-    EXPECT_NE(told->find(std::string("файл не читается: ") + reason), std::string::npos) << *told;
-    EXPECT_TRUE(SaveNew(started, "1").WriteError) << reason;
+    EXPECT_EQ(told->rfind("Файл \"" + program->File("projects.iso") + "\" не читается: ", 0), 0u) << *told;
+    EXPECT_NE(told->find(reason), std::string::npos) << *told;
+    EXPECT_TRUE(started.Table().empty()) << reason;
+    ASSERT_TRUE(saved.WriteError) << reason;
+    EXPECT_NE(saved.WriteError->find(reason), std::string::npos) << *saved.WriteError;
   }
   EXPECT_TRUE(std::filesystem::is_directory(folder.File("projects.iso")));
   EXPECT_EQ(FilesIn(folder.Path()), (std::vector<std::string>{"projects.iso", "projects.lock"}));
