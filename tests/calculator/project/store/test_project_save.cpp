@@ -117,6 +117,15 @@ TEST(ProjectSave, WhatAnotherCopyDidToAProjectIsToldApartFromALookalike) {
   ProjectTable changed = then;
   changed[0].Developer = "y";
   EXPECT_EQ(FindProject(changed, opened).Change, ProjectChange::Changed);
+
+  // Renumbered and edited, its number given to a new project: found while it
+  // is the one such record.
+  ProjectTable edited = renumbered;
+  edited[0].Note = "другое¶";
+  edited.push_back({"P-1", "d", "новый", "x", "", ""});
+  EXPECT_EQ(FindProject(edited, opened).Row, 0u);
+  edited.push_back({"P-1y", "d", "n", "x", "", ""});
+  EXPECT_EQ(FindProject(edited, opened).Row, 2u) << "two fit: the record under its number";
 }
 
 TEST(ProjectDate, WrittenAndReadAsDayMonthYear) {

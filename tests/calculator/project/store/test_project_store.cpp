@@ -253,6 +253,7 @@ TEST(ProjectStore, ADeleteFromAnOldListAsksAndNeverDeletesAnotherProject) {
   for (const char* number : {"P-1", "P-2", "P-3"}) ASSERT_TRUE(SaveNew(b, number).Saved());
   ASSERT_FALSE(a.Load());
   ProjectForm renumbered = Form("P-2x");
+  renumbered.NoteLines = {"и изменён"};
   ASSERT_TRUE(b.Save(renumbered, OpenProject(b.Table(), 1)).Saved());
   ProjectForm newP2 = Form("P-2");
   newP2.ProjectName = "Склад";
@@ -264,7 +265,9 @@ TEST(ProjectStore, ADeleteFromAnOldListAsksAndNeverDeletesAnotherProject) {
   ASSERT_TRUE(deleted.OtherCopy);
   EXPECT_EQ(OtherCopyDeleteQuestion(*deleted.OtherCopy),
             "Проект \"P-2\" получил номер \"P-2x\" в другой копии программы после того, как был показан в списке "
-            "здесь.\r\rУдалить его ?\r\rДа — удалить проект \"P-2x\", сохранённый другой копией;\rНет — оставить его.");
+            "здесь.\r\rЗдесь: проект \"P-2\" от 09.12.2026: «Котельная», разработчик Иванов.\r"
+            "В файле сейчас: проект \"P-2x\" от 09.12.2026: «Котельная», разработчик Иванов.\r\r"
+            "Удалить его ?\r\rДа — удалить проект \"P-2x\", сохранённый другой копией;\rНет — оставить его.");
   EXPECT_EQ(folder.Read("projects.iso"), saved) << "nothing deleted before the answer";
 
   // Renumbered again while the question was open: its "Да" stands for P-2x only.
@@ -315,12 +318,18 @@ TEST(ProjectStore, ASaveGoesOverOnlyTheChangeItsQuestionShowed) {
   otherEdit.Developer = "Петров";
   ASSERT_TRUE(b.Save(otherEdit, OpenProject(b.Table(), 1)).Saved());
 
+  // and a line that does not read as saved: told once, not at every retry.
+  folder.Write("projects.iso", folder.Read("projects.iso") + "P-9\t01.01.2026\tn\x01m\td\t\t00R\xB6\r\n");
   ProjectForm edited = Form("P-2");
   edited.ProjectName = "Гараж";
   const ProjectStore::SaveResult asked = a.Save(edited, opened);
   ASSERT_TRUE(asked.OtherCopy);
+  EXPECT_TRUE(asked.ReadReport);
+  EXPECT_FALSE(a.Save(edited, opened).ReadReport);
   EXPECT_EQ(OtherCopyQuestion(*asked.OtherCopy),
             "Проект \"P-2\" изменён в другой копии программы после того, как был открыт здесь.\r\r"
+            "Здесь: проект \"P-2\" от 09.12.2026: «Котельная», разработчик Иванов.\r"
+            "В файле сейчас: проект \"P-2\" от 09.12.2026: «Котельная», разработчик Петров.\r\r"
             "Записать поверх него проект из этого редактора ?\r\rДа — записать проект из этого редактора;\r"
             "Нет — оставить проект, сохранённый другой копией, а изменения этого редактора не записывать;\r"
             "Отмена — вернуться в редактор, ничего не записывая.");
@@ -330,7 +339,13 @@ TEST(ProjectStore, ASaveGoesOverOnlyTheChangeItsQuestionShowed) {
   const std::string changedAgain = folder.Read("projects.iso");
   const ProjectStore::SaveResult askedAgain = a.Save(edited, opened, asked.OtherCopy);
   ASSERT_TRUE(askedAgain.OtherCopy) << "the file changed again while the question was open";
-  EXPECT_EQ(askedAgain.OtherCopy->Found->Developer, "Сидоров");
+  EXPECT_EQ(OtherCopyQuestion(*askedAgain.OtherCopy, true)
+                .find("Пока был открыт вопрос, другая копия программы снова изменила файл.\r\rПроект \"P-2\" "
+                      "изменён"),
+            0u);
+  EXPECT_NE(OtherCopyQuestion(*askedAgain.OtherCopy).find("В файле сейчас: проект \"P-2\" от 09.12.2026: «Котельная», "
+                                                          "разработчик Сидоров."),
+            std::string::npos);
   EXPECT_EQ(folder.Read("projects.iso"), changedAgain);
 
   ASSERT_TRUE(a.Save(edited, opened, askedAgain.OtherCopy).Saved());
