@@ -12,7 +12,6 @@ namespace {
 
 constexpr const char* kNumberTaken = "Укажите уникальный номер проекта !";
 
-
 std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += (text.empty() ? "" : "\r") + line;

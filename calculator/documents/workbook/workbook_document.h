@@ -20,7 +20,7 @@ namespace ovalto {
 
 struct DocumentRequest {
   DocumentKind Kind = DocumentKind::InstallationList;
-  std::string NumberText;                  // the number field as typed
+  std::string NumberText;                 // the number field as typed
   std::string CurrentProjectNumber;       // "" for a new project
   std::vector<std::string> OtherNumbers;  // of every stored project but the open one
   std::string ProjectName;

@@ -111,8 +111,8 @@ ProjectPlace FindProject(const ProjectTable& table, const OpenedProject& opened)
   std::optional<size_t> renumbered;
   size_t fits = 0;
   for (size_t i = 0; i < table.size(); ++i) {
-    const bool newNumber = std::find(opened.NumbersThen.begin(), opened.NumbersThen.end(), table[i].Number) ==
-                           opened.NumbersThen.end();
+    const bool newNumber =
+        std::find(opened.NumbersThen.begin(), opened.NumbersThen.end(), table[i].Number) == opened.NumbersThen.end();
     if (newNumber && SameProject(table[i], record)) {
       ++fits;
       renumbered = i;

@@ -66,8 +66,8 @@ std::optional<std::string> ProjectStore::Read(const ProjectsFileLock& lock, File
   return report;
 }
 
-std::optional<std::string> ProjectStore::Settle(const std::vector<std::string>& problems,
-                                                const FileContents& contents, const ProjectsFileLock& lock) {
+std::optional<std::string> ProjectStore::Settle(const std::vector<std::string>& problems, const FileContents& contents,
+                                                const ProjectsFileLock& lock) {
   keepAsidePending_ = !problems.empty() || Unreadable(contents);
   if (!keepAsidePending_) {
     reported_.reset();
@@ -78,8 +78,8 @@ std::optional<std::string> ProjectStore::Settle(const std::vector<std::string>& 
     report = "Файл \"" + FilePath() + "\" не читается: " + contents.Failure +
              ".\r\rПроекты из него не показаны; сохранить проект не удастся, пока файл не читается.";
   } else {
-    report = PartReadMessage(problems,
-                             lock.Held() ? KeepAside(lock.File()) : std::optional<std::string>(lock.Failure()));
+    report =
+        PartReadMessage(problems, lock.Held() ? KeepAside(lock.File()) : std::optional<std::string>(lock.Failure()));
   }
   // A file read again for each retry of a question is told of once.
   if (reported_ == contents) return std::nullopt;

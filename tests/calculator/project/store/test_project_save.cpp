@@ -80,8 +80,11 @@ TEST(ProjectSave, ANumberWhoseWorkbookAnotherProjectsNumberNamesIsRefused) {
     const char* Number;
     std::optional<size_t> Open;
     bool Taken;
-  } cases[] = {{"P:9", std::nullopt, true}, {"a:b", std::nullopt, true}, {"P?9", 1, true},
-               {"a|b", 1, false},           {"P-9", std::nullopt, false}};
+  } cases[] = {{"P:9", std::nullopt, true},
+               {"a:b", std::nullopt, true},
+               {"P?9", 1, true},
+               {"a|b", 1, false},
+               {"P-9", std::nullopt, false}};
   for (const auto& [number, open, taken] : cases) {
     ProjectForm form = Form(number);
     EXPECT_EQ(CheckProjectForm(form, table, open).has_value(), taken) << number;

@@ -343,8 +343,8 @@ TEST(ProjectStore, ASaveGoesOverOnlyTheChangeItsQuestionShowed) {
                 .find("Пока был открыт вопрос, другая копия программы снова изменила файл.\r\rПроект \"P-2\" "
                       "изменён"),
             0u);
-  EXPECT_NE(OtherCopyQuestion(*askedAgain.OtherCopy).find("В файле сейчас: проект \"P-2\" от 09.12.2026: «Котельная», "
-                                                          "разработчик Сидоров."),
+  EXPECT_NE(OtherCopyQuestion(*askedAgain.OtherCopy)
+                .find("В файле сейчас: проект \"P-2\" от 09.12.2026: «Котельная», разработчик Сидоров."),
             std::string::npos);
   EXPECT_EQ(folder.Read("projects.iso"), changedAgain);
 
@@ -610,9 +610,10 @@ TEST(ProjectStore, AFileThatDoesNotReadAsSavedIsToldAtStart) {
   ASSERT_EQ(::chmod(locked.Path().c_str(), 0777), 0);
   const std::string noRight = std::string("нет прав на чтение файла (владелец ") + ::getpwuid(::geteuid())->pw_name;
   constexpr uid_t kOtherUser = 54322;
-  for (const auto& [program, reason] : {std::pair<testing::ProjectFolder*, std::string>{&folder, "на месте файла папка"},
-                                        {&circle, "ссылки ведут по кругу"},
-                                        {&locked, noRight}}) {
+  for (const auto& [program, reason] :
+       {std::pair<testing::ProjectFolder*, std::string>{&folder, "на месте файла папка"},
+        {&circle, "ссылки ведут по кругу"},
+        {&locked, noRight}}) {
     const bool asOther = program == &locked && ::geteuid() == 0;
     if (asOther) {
       ASSERT_EQ(::seteuid(kOtherUser), 0);
