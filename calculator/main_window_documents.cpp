@@ -5,6 +5,7 @@
 
 #include "main_window.h"
 #include "project_editor.h"
+#include "store/project_number.h"
 #include "workbook/workbook_document.h"
 
 namespace ovalto {
@@ -39,12 +40,9 @@ void TfMain::WriteSpreadsheetDocument(DocumentKind kind) {
   DocumentRequest request;
   request.Kind = kind;
   request.NumberText = pnPRJ->Edit1->text().toStdString();
-  if (openedProject_) {
-    if (const std::optional<size_t> row = FindProject(table, *openedProject_).Row) {
-      request.CurrentProjectNumber = table[*row].Number;
-    }
-  }
-  for (const ProjectRecord& record : table) request.StoredNumbers.push_back(record.Number);
+  const std::optional<size_t> row = openedProject_ ? FindProject(table, *openedProject_).Row : std::nullopt;
+  if (row) request.CurrentProjectNumber = table[*row].Number;
+  request.OtherNumbers = OtherNumbers(table, row);
   request.ProjectName = pnPRJ->Edit3->text().toStdString();
   request.Developer = pnPRJ->Edit2->text().toStdString();
   request.Tree = FlatNodesOf(pnPRJ->TV->Tree());

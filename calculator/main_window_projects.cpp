@@ -27,12 +27,12 @@ void TfMain::FillProjectList() {
 
 void TfMain::RefreshProjects() {
   const ProjectTable& table = projects_.Table();
-  const std::optional<ProjectRecord> open =
-      openProject_ && *openProject_ < table.size() ? std::optional(table[*openProject_]) : std::nullopt;
+  const std::optional<OpenedProject> open =
+      openProject_ && *openProject_ < table.size() ? std::optional(OpenProject(table, *openProject_)) : std::nullopt;
   if (const std::optional<std::string> report = projects_.Refresh()) {
     services_.Messages.Show(MessageType::Error, *report, kButtonOk);
   }
-  openProject_ = open ? FindRecord(projects_.Table(), *open).Row : std::nullopt;
+  openProject_ = open ? FindProject(projects_.Table(), *open).Row : std::nullopt;
 }
 
 void TfMain::LoadProjectIntoEditor() {
@@ -75,6 +75,7 @@ void TfMain::bbDelPClick() {
   // The table may have changed under the list either way: another copy's
   // changes come in with every change of this one.
   ProjectStore::DeleteResult deleted = projects_.Delete(shown);
+  bool asked = false;
   for (;;) {
     if (deleted.ReadReport) services_.Messages.Show(MessageType::Error, *deleted.ReadReport, kButtonOk);
     if (!deleted.OtherCopy) break;
@@ -83,10 +84,11 @@ void TfMain::bbDelPClick() {
       break;
     }
     // Asked again when the file changed again while the question was open.
-    if (services_.Messages.Show(MessageType::Confirmation, OtherCopyDeleteQuestion(*deleted.OtherCopy),
+    if (services_.Messages.Show(MessageType::Confirmation, OtherCopyDeleteQuestion(*deleted.OtherCopy, asked),
                                 kButtonYes | kButtonNo) != kButtonYes) {
       break;
     }
+    asked = true;
     deleted = projects_.Delete(shown, deleted.OtherCopy);
   }
   if (deleted.WriteError) services_.Messages.Show(MessageType::Error, *deleted.WriteError, kButtonOk);
@@ -114,16 +116,22 @@ bool TfMain::bbSaveClick() {
   }
   pnPRJ->ShowChecked(form, FormField::None);
   form.TreeText = pnPRJ->TreeTextToStore();
-  ProjectStore::SaveResult saved = projects_.Save(form, openedProject_);
+  // The store tells of a file that does not read whole once: each report as
+  // it comes.
+  const auto save = [&](const std::optional<OtherCopyChange>& accepted) {
+    ProjectStore::SaveResult saved = projects_.Save(form, openedProject_, accepted);
+    if (saved.ReadReport) services_.Messages.Show(MessageType::Error, *saved.ReadReport, kButtonOk);
+    return saved;
+  };
+  ProjectStore::SaveResult saved = save(std::nullopt);
   // Asked again when the file changed again while the question was open: a
   // "Да" goes over only what it was asked about.
-  while (saved.OtherCopy) {
-    if (saved.ReadReport) services_.Messages.Show(MessageType::Error, *saved.ReadReport, kButtonOk);
-    const MessageButton answer = services_.Messages.Show(MessageType::Confirmation, OtherCopyQuestion(*saved.OtherCopy),
-                                                         kButtonYes | kButtonNo | kButtonCancel);
+  for (bool again = false; saved.OtherCopy; again = true) {
+    const MessageButton answer = services_.Messages.Show(
+        MessageType::Confirmation, OtherCopyQuestion(*saved.OtherCopy, again), kButtonYes | kButtonNo | kButtonCancel);
     if (answer == kButtonNo) return ShowStoredProject();
     if (answer != kButtonYes) return false;
-    saved = projects_.Save(form, openedProject_, saved.OtherCopy);
+    saved = save(saved.OtherCopy);
   }
   // Checked again on the file as it is: another copy may have taken the number.
   if (saved.Check) return refuse(*saved.Check);
@@ -131,7 +139,6 @@ bool TfMain::bbSaveClick() {
     services_.Messages.Show(MessageType::Error, *saved.WriteError, kButtonOk);
     return false;
   }
-  if (saved.ReadReport) services_.Messages.Show(MessageType::Error, *saved.ReadReport, kButtonOk);
   viewMode_ = kProjectList;
   openProject_ = saved.Row;
   SwitchView(true);

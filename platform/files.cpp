@@ -76,6 +76,30 @@ std::optional<std::string> LinkContents(const std::string& path) {
   }
 }
 
+// The file at `path`, following every link, with the reason when something
+// lies there that cannot be read.
+FileContents ReadFileAt(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return {};
+    return {true, std::nullopt, SystemErrorText(errno)};
+  }
+  // A folder opens as a stream that reads as empty.
+  if (!S_ISREG(info.st_mode)) {
+    return {true, std::nullopt, S_ISDIR(info.st_mode) ? SystemErrorText(EISDIR) : "это не обычный файл"};
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (errno != EACCES) return {true, std::nullopt, SystemErrorText(errno)};
+    return {true, std::nullopt,
+            "нет прав на чтение файла (владелец " + UserName(info.st_uid) + ", группа " + GroupName(info.st_gid) + ")"};
+  }
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) return {true, std::nullopt, SystemErrorText(EIO)};
+  return {true, std::move(bytes).str(), {}};
+}
+
 bool WriteAll(int fd, const std::string& bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
@@ -97,16 +121,7 @@ bool FileExists(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-  // A folder opens as a stream that reads as empty.
-  if (!FileExists(path)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(bytes).str();
-}
+std::optional<std::string> ReadWholeFile(const std::string& path) { return ReadFileAt(path).Bytes; }
 
 std::vector<std::string> NamesIn(const std::string& folder) {
   std::vector<std::string> names;
@@ -115,16 +130,6 @@ std::vector<std::string> NamesIn(const std::string& folder) {
     names.push_back(entry->path().filename().string());
   }
   return names;
-}
-
-std::optional<std::string> WhyNoFile(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-    return SystemErrorText(errno);
-  }
-  if (S_ISREG(info.st_mode)) return std::nullopt;
-  return S_ISDIR(info.st_mode) ? SystemErrorText(EISDIR) : "это не обычный файл";
 }
 
 std::string FolderOf(const std::string& path) {
@@ -142,7 +147,7 @@ WritePlace PlaceToWrite(const std::string& path) {
     if (::lstat(place.Path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return place;
     if (link.st_uid != ::geteuid() && link.st_uid != 0) {
       place.Refusal = "ссылка \"" + place.Path + "\" принадлежит другому пользователю (" + UserName(link.st_uid) +
-                      "): запись по ней не выполняется";
+                      "): программа не читает и не пишет по ней";
       return place;
     }
     const std::optional<std::string> next = LinkContents(place.Path);
@@ -237,8 +242,9 @@ std::optional<std::string> TemporaryFileTarget(const std::string& name) {
 }
 
 FileContents ContentsOf(const std::string& path) {
-  if (!FileExists(path)) return {};
-  return {true, ReadWholeFile(path)};
+  const WritePlace place = PlaceToWrite(path);
+  if (place.Refusal) return {true, std::nullopt, *place.Refusal};
+  return ReadFileAt(place.Path);
 }
 
 }  // namespace ovalto

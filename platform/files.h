@@ -4,7 +4,7 @@
 //
 // A file that is a symbolic link stays one: a write replaces the file the
 // link leads to, in that file's folder, and the link keeps leading there
-// (PlaceToWrite tells which links a write follows).
+// (PlaceToWrite tells which links a write, and ContentsOf, follows).
 #pragma once
 
 #include <optional>
@@ -20,10 +20,6 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 
 // The names of what `folder` holds; none when it cannot be read.
 std::vector<std::string> NamesIn(const std::string& folder);
-
-// Why there is no file to read at `path` though something lies there (a
-// folder, links that run in a circle); nothing for a file or for nothing.
-std::optional<std::string> WhyNoFile(const std::string& path);
 
 // The folder of `path`, without a trailing separator; "." for a bare name.
 std::string FolderOf(const std::string& path);
@@ -96,11 +92,16 @@ std::optional<std::string> TemporaryFileTarget(const std::string& name);
 // on shared and FAT mounts, and a write within their step, or one whose
 // times were set back, leaves them as they were.
 struct FileContents {
-  bool Exists = false;               // a regular file; all missing files are equal
+  bool Exists = false;               // something lies there; all missing files are equal
   std::optional<std::string> Bytes;  // nothing when it could not be read
+  std::string Failure;               // why it could not be read
   bool operator==(const FileContents&) const = default;
 };
 
+// Read through the links a write follows, and no other: another user's link
+// is not read, as it is not written (PlaceToWrite). A folder in the file's
+// place, a file the user may not read (its owner named) and links in a
+// circle are told as the Failure.
 FileContents ContentsOf(const std::string& path);
 
 }  // namespace ovalto

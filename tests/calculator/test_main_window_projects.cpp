@@ -335,10 +335,20 @@ TEST_F(ProjectScreensTest, OpeningFromAnOldListOpensTheProjectItShowed) {
   EXPECT_EQ(first.messages.Shown[0].Type, MessageType::Information);
   EXPECT_EQ(first.messages.Shown[0].Text,
             "Проект \"P-2\" получил номер \"P-2x\" в другой копии программы после того, как был показан в списке "
-            "здесь.\r\rОткрыт проект \"P-2x\" в том виде, в каком его сохранила другая копия.");
+            "здесь.\r\rЗдесь: проект \"P-2\" от 01.01.2026: «Store», разработчик Ivanov.\r"
+            "В файле сейчас: проект \"P-2x\" от 01.01.2026: «Store», разработчик Ivanov.\r\r"
+            "Открыт проект \"P-2x\" в том виде, в каком его сохранила другая копия.");
   EXPECT_EQ(first.window.ViewMode(), kProjectEditor);
   EXPECT_EQ(first.Editor().Edit1->text(), "P-2x");
   EXPECT_EQ(first.Editor().Edit3->text(), "Store");
+
+  // The list shown again keeps the saved project selected, renumbered since.
+  first.Click("bbSave");
+  second.Open(1);
+  second.Editor().Edit1->setText("P-2y");
+  second.Click("bbSave");
+  first.window.ImMainMouseUp(3);
+  EXPECT_EQ(first.List().SelectedRow(), 1u);
 }
 
 // A damaged file that could not be kept beside stays as it is; the table read

@@ -1,8 +1,7 @@
 #include "workbook/workbook_document.h"
 
-#include <algorithm>
-
 #include "materials/bill_of_materials.h"
+#include "store/project_number.h"
 #include "text_case.h"
 #include "workbook/form_description.h"
 #include "workbook/workbook_file_name.h"
@@ -12,12 +11,6 @@ namespace ovalto {
 namespace {
 
 constexpr const char* kNumberTaken = "Укажите уникальный номер проекта !";
-
-bool NumberTaken(const DocumentRequest& request, const std::string& number) {
-  if (number.empty()) return true;
-  return number != request.CurrentProjectNumber &&
-         std::find(request.StoredNumbers.begin(), request.StoredNumbers.end(), number) != request.StoredNumbers.end();
-}
 
 std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
@@ -64,7 +57,7 @@ DocumentResult WriteSpreadsheetDocument(const DocumentRequest& request, const Ca
                                         DocumentServices& services) {
   DocumentResult result;
   result.Number = std::string(Trimmed(request.NumberText));
-  if (NumberTaken(request, result.Number)) {
+  if (result.Number.empty() || NumberTaken(result.Number, request.CurrentProjectNumber, request.OtherNumbers)) {
     services.Messages.ShowRaisedError(kNumberTaken);
     return result;
   }

@@ -20,9 +20,9 @@ namespace ovalto {
 
 struct DocumentRequest {
   DocumentKind Kind = DocumentKind::InstallationList;
-  std::string NumberText;                  // the number field as typed
-  std::string CurrentProjectNumber;        // "" for a new project
-  std::vector<std::string> StoredNumbers;  // of every stored project
+  std::string NumberText;                 // the number field as typed
+  std::string CurrentProjectNumber;       // "" for a new project
+  std::vector<std::string> OtherNumbers;  // of every stored project but the open one
   std::string ProjectName;
   std::string Developer;
   std::vector<FlatTreeNode> Tree;  // the editor's tree, saved or not

@@ -8,10 +8,8 @@
 
 namespace ovalto {
 
-// The file name without a folder. The number is trimmed; each character a
-// file name can't hold (the nine of the desktop's file system, the slash,
-// control characters) becomes "~", so the name never leaves the folder and,
-// starting with the document's word, is never hidden.
+// The file name without a folder: the number as a file name holds it
+// (NumberInFileName), after the document's word, so it is never hidden.
 std::string WorkbookFileName(DocumentKind kind, const std::string& projectNumber);
 
 // programFolder ends with a separator.

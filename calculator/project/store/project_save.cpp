@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cp1251.h"
+#include "store/project_number.h"
 #include "tree/field_text.h"
 #include "tree/tree_text.h"
 
@@ -12,19 +13,30 @@ namespace {
 
 std::string CleanField(const std::string& typed) { return TrimBlanks(StorableText(typed)); }
 
-bool SameButNumber(const ProjectRecord& a, const ProjectRecord& b) {
-  return a.DateText == b.DateText && a.ProjectName == b.ProjectName && a.Developer == b.Developer && a.Note == b.Note &&
-         a.TreeText == b.TreeText;
+// What tells a project apart to the user whatever its number, note or tree.
+bool SameProject(const ProjectRecord& a, const ProjectRecord& b) {
+  return a.ProjectName == b.ProjectName && a.Developer == b.Developer && a.DateText == b.DateText;
+}
+
+// "проект "P-2" от 01.01.2026: «Склад», разработчик Иванов"
+std::string Described(const ProjectRecord& record) {
+  return "проект \"" + record.Number + "\" от " + record.DateText + ": «" + record.ProjectName + "», разработчик " +
+         record.Developer;
 }
 
 // "Проект "P-2" получил номер "P-2x" в другой копии программы после того,
-// как был открыт здесь."
-std::string OtherCopyDone(const OtherCopyChange& change, const char* since) {
+// как был открыт здесь.", then the project as this copy had it and as the
+// file holds it now, so the user sees whether it is still the same project.
+std::string OtherCopyDone(const OtherCopyChange& change, const char* since, bool again) {
   const std::string done = change.Change == ProjectChange::Deleted ? "удалён"
                            : change.Change == ProjectChange::Renumbered
                                ? "получил номер \"" + change.Found->Number + "\""
                                : "изменён";
-  return "Проект \"" + change.Number + "\" " + done + " в другой копии программы после того, как " + since + ".";
+  std::string text = again ? "Пока был открыт вопрос, другая копия программы снова изменила файл.\r\r" : "";
+  text += "Проект \"" + change.Shown.Number + "\" " + done + " в другой копии программы после того, как " + since +
+          ".\r\rЗдесь: " + Described(change.Shown) + ".";
+  if (change.Found) text += "\rВ файле сейчас: " + Described(*change.Found) + ".";
+  return text;
 }
 
 }  // namespace
@@ -32,12 +44,9 @@ std::string OtherCopyDone(const OtherCopyChange& change, const char* since) {
 std::optional<FormError> CheckProjectForm(ProjectForm& form, const ProjectTable& table, std::optional<size_t> openRow) {
   form.Number = CleanField(form.Number);
   if (form.Number.empty()) return FormError{"Укажите уникальный номер проекта !", FormField::Number};
-  const std::string number = CutToLength(form.Number, kNumberLength);
-  const std::string openNumber = openRow ? table[*openRow].Number : std::string();
-  if (number != openNumber) {
-    for (const ProjectRecord& record : table) {
-      if (record.Number == number) return FormError{"Укажите уникальный номер проекта !", FormField::Number};
-    }
+  if (NumberTaken(CutToLength(form.Number, kNumberLength), openRow ? table[*openRow].Number : std::string(),
+                  OtherNumbers(table, openRow))) {
+    return FormError{"Укажите уникальный номер проекта !", FormField::Number};
   }
   form.Developer = CleanField(form.Developer);
   if (form.Developer.empty()) return FormError{"Укажите разработчика !", FormField::None};
@@ -80,18 +89,6 @@ std::vector<std::string> MemoLines(const std::string& memoText) { return SplitPi
 
 std::string DeleteProjectQuestion(const std::string& number) { return "Удалить проект \"" + number + "\" ?"; }
 
-ProjectPlace FindRecord(const ProjectTable& table, const ProjectRecord& record) {
-  // A file edited elsewhere may hold a number twice: the whole record tells
-  // the rows apart.
-  for (size_t i = 0; i < table.size(); ++i) {
-    if (table[i] == record) return {ProjectChange::None, i};
-  }
-  for (size_t i = 0; i < table.size(); ++i) {
-    if (table[i].Number == record.Number) return {ProjectChange::Changed, i};
-  }
-  return {ProjectChange::Deleted, std::nullopt};
-}
-
 OpenedProject OpenProject(const ProjectTable& table, size_t row) {
   OpenedProject opened{table.at(row), {}};
   for (const ProjectRecord& record : table) opened.NumbersThen.push_back(record.Number);
@@ -99,43 +96,55 @@ OpenedProject OpenProject(const ProjectTable& table, size_t row) {
 }
 
 ProjectPlace FindProject(const ProjectTable& table, const OpenedProject& opened) {
-  const ProjectPlace place = FindRecord(table, opened.Record);
-  if (place.Change == ProjectChange::None) return place;
-  // Looked for before the old number, which another project may have taken
-  // since; a new number keeps projects alike but for it from being taken for
-  // one another.
-  const auto isNew = [&](const std::string& number) {
-    return std::find(opened.NumbersThen.begin(), opened.NumbersThen.end(), number) == opened.NumbersThen.end();
-  };
+  const ProjectRecord& record = opened.Record;
+  // A file edited elsewhere may hold a number twice: the whole record tells
+  // the rows apart.
+  std::optional<size_t> sameNumber;
   for (size_t i = 0; i < table.size(); ++i) {
-    if (isNew(table[i].Number) && SameButNumber(table[i], opened.Record)) return {ProjectChange::Renumbered, i};
+    if (table[i] == record) return {ProjectChange::None, i};
+    if (!sameNumber && table[i].Number == record.Number) sameNumber = i;
   }
-  return place;
+  if (sameNumber && SameProject(table[*sameNumber], record)) return {ProjectChange::Changed, sameNumber};
+  // Another copy may have renumbered it, edited it too, and given its old
+  // number to a new project: it is the one project alike in name, developer
+  // and date under a number the file did not hold then.
+  std::optional<size_t> renumbered;
+  size_t fits = 0;
+  for (size_t i = 0; i < table.size(); ++i) {
+    const bool newNumber =
+        std::find(opened.NumbersThen.begin(), opened.NumbersThen.end(), table[i].Number) == opened.NumbersThen.end();
+    if (newNumber && SameProject(table[i], record)) {
+      ++fits;
+      renumbered = i;
+    }
+  }
+  if (fits == 1) return {ProjectChange::Renumbered, renumbered};
+  if (sameNumber) return {ProjectChange::Changed, sameNumber};
+  return {ProjectChange::Deleted, std::nullopt};
 }
 
 std::optional<OtherCopyChange> OtherCopyChangeOf(const ProjectTable& table, const OpenedProject& opened,
                                                  const ProjectPlace& place) {
   if (place.Change == ProjectChange::None) return std::nullopt;
-  return OtherCopyChange{place.Change, opened.Record.Number,
-                         place.Row ? std::optional(table[*place.Row]) : std::nullopt};
+  return OtherCopyChange{place.Change, opened.Record, place.Row ? std::optional(table[*place.Row]) : std::nullopt};
 }
 
-std::string OtherCopyQuestion(const OtherCopyChange& change) {
+std::string OtherCopyQuestion(const OtherCopyChange& change, bool again) {
   const bool deleted = change.Change == ProjectChange::Deleted;
-  return OtherCopyDone(change, "был открыт здесь") + "\r\r" +
+  return OtherCopyDone(change, "был открыт здесь", again) + "\r\r" +
          (deleted ? "Записать его снова из этого редактора ?" : "Записать поверх него проект из этого редактора ?") +
          "\r\rДа — записать проект из этого редактора;\rНет — " +
          (deleted ? "оставить проект удалённым" : "оставить проект, сохранённый другой копией") +
          ", а изменения этого редактора не записывать;\rОтмена — вернуться в редактор, ничего не записывая.";
 }
 
-std::string OtherCopyDeleteQuestion(const OtherCopyChange& change) {
-  return OtherCopyDone(change, "был показан в списке здесь") + "\r\rУдалить его ?\r\rДа — удалить проект \"" +
+std::string OtherCopyDeleteQuestion(const OtherCopyChange& change, bool again) {
+  return OtherCopyDone(change, "был показан в списке здесь", again) + "\r\rУдалить его ?\r\rДа — удалить проект \"" +
          change.Found->Number + "\", сохранённый другой копией;\rНет — оставить его.";
 }
 
 std::string OtherCopyOpenNote(const OtherCopyChange& change) {
-  return OtherCopyDone(change, "был показан в списке здесь") + "\r\rОткрыт проект \"" + change.Found->Number +
+  return OtherCopyDone(change, "был показан в списке здесь", false) + "\r\rОткрыт проект \"" + change.Found->Number +
          "\" в том виде, в каком его сохранила другая копия.";
 }
 

@@ -60,13 +60,11 @@ std::string DeleteProjectQuestion(const std::string& number);
 // What another copy of the program did to a project since this one read it.
 enum class ProjectChange { None, Changed, Renumbered, Deleted };
 
-// Where a record read earlier stands in the table as the file holds it now:
-// the same record, else the row of its number (changed), else nothing.
+// Where a project read earlier stands in the table as the file holds it now.
 struct ProjectPlace {
   ProjectChange Change = ProjectChange::None;
   std::optional<size_t> Row;  // nothing when deleted
 };
-ProjectPlace FindRecord(const ProjectTable& table, const ProjectRecord& record);
 
 // A project as the editor opened it or the list showed it, with the numbers
 // the file held then: a save or a delete compares the file with it.
@@ -76,8 +74,10 @@ struct OpenedProject {
 };
 OpenedProject OpenProject(const ProjectTable& table, size_t row);
 
-// As FindRecord, and also finds the project under a number it was given
-// since: a record alike in all but a number that the file did not hold then.
+// The same record; else the record under its number when that is still
+// alike in name, developer and date (changed); else the one such record
+// under a number the file did not hold then (renumbered, and maybe edited);
+// else the record under its number (changed); else nothing (deleted).
 ProjectPlace FindProject(const ProjectTable& table, const OpenedProject& opened);
 
 // What another copy of the program had done to a project this one opened or
@@ -85,7 +85,7 @@ ProjectPlace FindProject(const ProjectTable& table, const OpenedProject& opened)
 // or delete goes over it, and a "Да" stands only for what it was told.
 struct OtherCopyChange {
   ProjectChange Change = ProjectChange::None;
-  std::string Number;                  // as this copy opened or showed it
+  ProjectRecord Shown;                 // as this copy opened or showed it
   std::optional<ProjectRecord> Found;  // as the other copy left it; nothing when deleted
   bool operator==(const OtherCopyChange&) const = default;
 };
@@ -93,11 +93,13 @@ struct OtherCopyChange {
 std::optional<OtherCopyChange> OtherCopyChangeOf(const ProjectTable& table, const OpenedProject& opened,
                                                  const ProjectPlace& place);
 
+// The questions show the project as this copy had it and as the file holds
+// it now; `again` when the file changed again while the last one was open.
 // The save's question: "Да", "Нет" or "Отмена".
-std::string OtherCopyQuestion(const OtherCopyChange& change);
+std::string OtherCopyQuestion(const OtherCopyChange& change, bool again = false);
 // The delete's question on a project changed or renumbered since the list
 // showed it: "Да" or "Нет".
-std::string OtherCopyDeleteQuestion(const OtherCopyChange& change);
+std::string OtherCopyDeleteQuestion(const OtherCopyChange& change, bool again = false);
 // What opening a project from the list tells of a project changed or
 // renumbered since the list showed it.
 std::string OtherCopyOpenNote(const OtherCopyChange& change);

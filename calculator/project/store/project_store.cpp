@@ -16,25 +16,19 @@ constexpr std::chrono::milliseconds kLockWait{3000};
 
 struct FileReading {
   ProjectTable Table;
-  std::vector<std::string> Problems;
+  std::vector<std::string> Problems;  // of a file read in part
   FileContents Contents;
 };
 
-FileReading ReadProjects(const std::string& path, FileContents contents) {
+// Something lies in the file's place that cannot be read at all: a folder,
+// another user's link, a file the user may not read. No project of it is
+// shown, and nothing is written over it while it cannot be kept aside.
+bool Unreadable(const FileContents& contents) { return contents.Exists && !contents.Bytes; }
+
+FileReading ReadProjects(FileContents contents) {
   FileReading reading;
   reading.Contents = std::move(contents);
-  if (!reading.Contents.Exists) {
-    // A folder or links in a circle in the file's place would show as an
-    // empty list without a word.
-    if (const std::optional<std::string> reason = WhyNoFile(path)) {
-      reading.Problems.push_back("файл не читается: " + *reason);
-    }
-    return reading;
-  }
-  if (!reading.Contents.Bytes) {
-    reading.Problems.push_back("файл не читается");
-    return reading;
-  }
+  if (!reading.Contents.Bytes) return reading;
   ProjectsFileContents parsed = ParseProjectsFile(*reading.Contents.Bytes);
   reading.Table = std::move(parsed.Table);
   reading.Problems = std::move(parsed.Problems);
@@ -52,26 +46,45 @@ std::optional<std::string> ProjectStore::Load() {
   // or kept aside: another copy may be writing.
   const ProjectsFileLock lock(folder_, kLockWait);
   if (lock.Held()) RemoveLeftoverTemporaries(folder_, lock);
-  return Read(lock);
+  return Read(lock, ContentsOf(FilePath()));
 }
 
 std::optional<std::string> ProjectStore::Refresh() {
-  if (ContentsOf(FilePath()) == contents_) return std::nullopt;
+  FileContents now = ContentsOf(FilePath());
+  if (now == contents_) return std::nullopt;
   const ProjectsFileLock lock(folder_, kLockWait);
-  return Read(lock);
+  return Read(lock, std::move(now));
 }
 
-std::optional<std::string> ProjectStore::Read(const ProjectsFileLock& lock) {
-  keepAsidePending_ = false;
+std::optional<std::string> ProjectStore::Read(const ProjectsFileLock& lock, FileContents contents) {
   keptAside_.clear();
-  FileReading reading = ReadProjects(FilePath(), ContentsOf(FilePath()));
+  FileReading reading = ReadProjects(std::move(contents));
+  std::optional<std::string> report = Settle(reading.Problems, reading.Contents, lock);
   table_ = std::move(reading.Table);
   contents_ = std::move(reading.Contents);
   fileHoldsTable_ = reading.Problems.empty();
-  if (fileHoldsTable_) return std::nullopt;
-  keepAsidePending_ = true;
-  return PartReadMessage(reading.Problems,
-                         lock.Held() ? KeepAside(lock.File()) : std::optional<std::string>(lock.Failure()));
+  return report;
+}
+
+std::optional<std::string> ProjectStore::Settle(const std::vector<std::string>& problems, const FileContents& contents,
+                                                const ProjectsFileLock& lock) {
+  keepAsidePending_ = !problems.empty() || Unreadable(contents);
+  if (!keepAsidePending_) {
+    reported_.reset();
+    return std::nullopt;
+  }
+  std::string report;
+  if (Unreadable(contents)) {
+    report = "Файл \"" + FilePath() + "\" не читается: " + contents.Failure +
+             ".\r\rПроекты из него не показаны; сохранить проект не удастся, пока файл не читается.";
+  } else {
+    report =
+        PartReadMessage(problems, lock.Held() ? KeepAside(lock.File()) : std::optional<std::string>(lock.Failure()));
+  }
+  // A file read again for each retry of a question is told of once.
+  if (reported_ == contents) return std::nullopt;
+  reported_ = contents;
+  return report;
 }
 
 std::string ProjectStore::PartReadMessage(const std::vector<std::string>& problems,
@@ -90,9 +103,9 @@ std::string ProjectStore::PartReadMessage(const std::vector<std::string>& proble
 }
 
 std::optional<std::string> ProjectStore::KeepAside(const WritePlace& file) {
-  const std::optional<std::string> bytes = ReadWholeFile(file.Path);
-  if (!bytes) return "файл не читается";
-  DamagedCopy copy = KeepDamagedCopy(file.Path, *bytes);
+  const FileContents now = ContentsOf(file.Path);
+  if (!now.Bytes) return "файл не читается" + (now.Failure.empty() ? "" : ": " + now.Failure);
+  DamagedCopy copy = KeepDamagedCopy(file.Path, *now.Bytes);
   if (copy.Error) return copy.Error;
   keepAsidePending_ = false;
   keptAside_ = std::move(copy.Path);
@@ -102,11 +115,9 @@ std::optional<std::string> ProjectStore::KeepAside(const WritePlace& file) {
 ProjectStore::Base ProjectStore::CurrentBase(const ProjectsFileLock& lock) {
   FileContents now = ContentsOf(FilePath());
   if (now == contents_) return {table_, std::move(now), fileHoldsTable_, std::nullopt};
-  FileReading reading = ReadProjects(FilePath(), std::move(now));
-  Base base{std::move(reading.Table), std::move(reading.Contents), reading.Problems.empty(), std::nullopt};
-  keepAsidePending_ = !base.HoldsFile;
-  if (keepAsidePending_) base.Report = PartReadMessage(reading.Problems, KeepAside(lock.File()));
-  return base;
+  FileReading reading = ReadProjects(std::move(now));
+  std::optional<std::string> report = Settle(reading.Problems, reading.Contents, lock);
+  return {std::move(reading.Table), std::move(reading.Contents), reading.Problems.empty(), std::move(report)};
 }
 
 std::optional<std::string> ProjectStore::WriteTable(ProjectTable table, const ProjectsFileLock& lock) {
@@ -117,7 +128,7 @@ std::optional<std::string> ProjectStore::WriteTable(ProjectTable table, const Pr
   if (!error) error = ReplaceFileAtomically(lock.File(), bytes);
   if (error) return WriteFailure(path, *error);
   table_ = std::move(table);
-  contents_ = {true, std::move(bytes)};
+  contents_ = {true, std::move(bytes), {}};
   fileHoldsTable_ = true;
   return std::nullopt;
 }

@@ -36,11 +36,12 @@ class ProjectStore {
   // Reads the projects file; a missing file is an empty table. Returns what
   // to tell the user when the file could not be read whole (nothing
   // otherwise): what was read is loaded, and the file is kept aside under a
-  // new name before anything overwrites it. Removes first what writes killed
-  // midway left in the folder.
+  // new name before anything overwrites it; of a file that cannot be read at
+  // all (ContentsOf) nothing is loaded, and nothing is written over it.
+  // Removes first what writes killed midway left in the folder.
   std::optional<std::string> Load();
-  // Reads the file again when another copy wrote it since this store last
-  // read or wrote it; the table stays as it is otherwise.
+  // Takes the file as it is now when another copy wrote it since this store
+  // last read or wrote it; the table stays as it is otherwise.
   std::optional<std::string> Refresh();
 
   // Each change writes the whole file and takes effect only when the write
@@ -103,9 +104,12 @@ class ProjectStore {
   // again and a failed write go into the result.
   template <class Result, class Change>
   Result ChangeUnderLock(Change&& change);
-  // Reads the file into the table, keeping it aside when it does not read
-  // whole and `lock` is held.
-  std::optional<std::string> Read(const ProjectsFileLock& lock);
+  // Takes the file as read into the table.
+  std::optional<std::string> Read(const ProjectsFileLock& lock, FileContents contents);
+  // After a read: keeps the file aside when it did not read whole and `lock`
+  // is held, and returns the report on it, once for the same contents.
+  std::optional<std::string> Settle(const std::vector<std::string>& problems, const FileContents& contents,
+                                    const ProjectsFileLock& lock);
   std::string PartReadMessage(const std::vector<std::string>& problems,
                               const std::optional<std::string>& keepError) const;
   std::optional<std::string> KeepAside(const WritePlace& file);
@@ -117,6 +121,7 @@ class ProjectStore {
   bool fileHoldsTable_ = true;  // the file was read whole or written last
   bool keepAsidePending_ = false;
   std::string keptAside_;
+  std::optional<FileContents> reported_;  // the file last reported as not read whole
 };
 
 }  // namespace ovalto

@@ -31,7 +31,7 @@ class DocumentTest : public ::testing::Test {
   DocumentTest() {
     userData.Values["Компания"] = "ООО Теплопроект";
     request.NumberText = " 12-07/Т ";
-    request.StoredNumbers = {"12-07/Т", "15"};
+    request.OtherNumbers = {"15", "P~9"};
     request.CurrentProjectNumber = "12-07/Т";
     request.ProjectName = "Котельная";
     request.Developer = "Иванов И.И.";
@@ -72,10 +72,13 @@ TEST_F(DocumentTest, TheNumberMustBeGivenAndNotAnotherProjects) {
   EXPECT_EQ(Run(DocumentKind::MaterialSchedule).Outcome, DocumentOutcome::NumberRefused);
   request.NumberText = "\t15 \t";  // pasted with its TABs: still the stored project's number
   EXPECT_EQ(Run(DocumentKind::MaterialSchedule).Outcome, DocumentOutcome::NumberRefused);
+  request.NumberText = "P:9";  // its workbook is the one of "P~9"
+  EXPECT_EQ(Run(DocumentKind::MaterialSchedule).Outcome, DocumentOutcome::NumberRefused);
   request.CurrentProjectNumber = "";  // a new project under a stored number
+  request.OtherNumbers.push_back("12-07/Т");
   request.NumberText = "12-07/Т";
   EXPECT_EQ(Run(DocumentKind::MaterialSchedule).Outcome, DocumentOutcome::NumberRefused);
-  EXPECT_EQ(messages.RaisedErrors, std::vector<std::string>(4, "Укажите уникальный номер проекта !"));
+  EXPECT_EQ(messages.RaisedErrors, std::vector<std::string>(5, "Укажите уникальный номер проекта !"));
   EXPECT_TRUE(output.Path.empty());
   request.NumberText = "16";
   EXPECT_EQ(Run(DocumentKind::MaterialSchedule).Outcome, DocumentOutcome::Opened);

@@ -73,6 +73,24 @@ TEST(ProjectSave, NumberAndDeveloperAreCutAndCompareCut) {
   EXPECT_TRUE(CheckProjectForm(same, table, std::nullopt)) << "equal after the cut";
 }
 
+// Numbers that name the same workbook are one number.
+TEST(ProjectSave, ANumberWhoseWorkbookAnotherProjectsNumberNamesIsRefused) {
+  const ProjectTable table{{"P~9", "", "", "", "", ""}, {"a/b", "", "", "", "", ""}};
+  const struct {
+    const char* Number;
+    std::optional<size_t> Open;
+    bool Taken;
+  } cases[] = {{"P:9", std::nullopt, true},
+               {"a:b", std::nullopt, true},
+               {"P?9", 1, true},
+               {"a|b", 1, false},
+               {"P-9", std::nullopt, false}};
+  for (const auto& [number, open, taken] : cases) {
+    ProjectForm form = Form(number);
+    EXPECT_EQ(CheckProjectForm(form, table, open).has_value(), taken) << number;
+  }
+}
+
 TEST(ProjectSave, NoteKeepsItsLinesAndTheirText) {
   EXPECT_EQ(NoteOf({}), "");
   EXPECT_EQ(NoteOf({"a", "b"}), "a¶b¶");
@@ -102,6 +120,15 @@ TEST(ProjectSave, WhatAnotherCopyDidToAProjectIsToldApartFromALookalike) {
   ProjectTable changed = then;
   changed[0].Developer = "y";
   EXPECT_EQ(FindProject(changed, opened).Change, ProjectChange::Changed);
+
+  // Renumbered and edited, its number given to a new project: found while it
+  // is the one such record.
+  ProjectTable edited = renumbered;
+  edited[0].Note = "другое¶";
+  edited.push_back({"P-1", "d", "новый", "x", "", ""});
+  EXPECT_EQ(FindProject(edited, opened).Row, 0u);
+  edited.push_back({"P-1y", "d", "n", "x", "", ""});
+  EXPECT_EQ(FindProject(edited, opened).Row, 2u) << "two fit: the record under its number";
 }
 
 TEST(ProjectDate, WrittenAndReadAsDayMonthYear) {

@@ -1,6 +1,7 @@
 #include "store/project_store.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -252,6 +253,7 @@ TEST(ProjectStore, ADeleteFromAnOldListAsksAndNeverDeletesAnotherProject) {
   for (const char* number : {"P-1", "P-2", "P-3"}) ASSERT_TRUE(SaveNew(b, number).Saved());
   ASSERT_FALSE(a.Load());
   ProjectForm renumbered = Form("P-2x");
+  renumbered.NoteLines = {"и изменён"};
   ASSERT_TRUE(b.Save(renumbered, OpenProject(b.Table(), 1)).Saved());
   ProjectForm newP2 = Form("P-2");
   newP2.ProjectName = "Склад";
@@ -263,7 +265,9 @@ TEST(ProjectStore, ADeleteFromAnOldListAsksAndNeverDeletesAnotherProject) {
   ASSERT_TRUE(deleted.OtherCopy);
   EXPECT_EQ(OtherCopyDeleteQuestion(*deleted.OtherCopy),
             "Проект \"P-2\" получил номер \"P-2x\" в другой копии программы после того, как был показан в списке "
-            "здесь.\r\rУдалить его ?\r\rДа — удалить проект \"P-2x\", сохранённый другой копией;\rНет — оставить его.");
+            "здесь.\r\rЗдесь: проект \"P-2\" от 09.12.2026: «Котельная», разработчик Иванов.\r"
+            "В файле сейчас: проект \"P-2x\" от 09.12.2026: «Котельная», разработчик Иванов.\r\r"
+            "Удалить его ?\r\rДа — удалить проект \"P-2x\", сохранённый другой копией;\rНет — оставить его.");
   EXPECT_EQ(folder.Read("projects.iso"), saved) << "nothing deleted before the answer";
 
   // Renumbered again while the question was open: its "Да" stands for P-2x only.
@@ -314,12 +318,18 @@ TEST(ProjectStore, ASaveGoesOverOnlyTheChangeItsQuestionShowed) {
   otherEdit.Developer = "Петров";
   ASSERT_TRUE(b.Save(otherEdit, OpenProject(b.Table(), 1)).Saved());
 
+  // and a line that does not read as saved: told once, not at every retry.
+  folder.Write("projects.iso", folder.Read("projects.iso") + "P-9\t01.01.2026\tn\x01m\td\t\t00R\xB6\r\n");
   ProjectForm edited = Form("P-2");
   edited.ProjectName = "Гараж";
   const ProjectStore::SaveResult asked = a.Save(edited, opened);
   ASSERT_TRUE(asked.OtherCopy);
+  EXPECT_TRUE(asked.ReadReport);
+  EXPECT_FALSE(a.Save(edited, opened).ReadReport);
   EXPECT_EQ(OtherCopyQuestion(*asked.OtherCopy),
             "Проект \"P-2\" изменён в другой копии программы после того, как был открыт здесь.\r\r"
+            "Здесь: проект \"P-2\" от 09.12.2026: «Котельная», разработчик Иванов.\r"
+            "В файле сейчас: проект \"P-2\" от 09.12.2026: «Котельная», разработчик Петров.\r\r"
             "Записать поверх него проект из этого редактора ?\r\rДа — записать проект из этого редактора;\r"
             "Нет — оставить проект, сохранённый другой копией, а изменения этого редактора не записывать;\r"
             "Отмена — вернуться в редактор, ничего не записывая.");
@@ -329,7 +339,13 @@ TEST(ProjectStore, ASaveGoesOverOnlyTheChangeItsQuestionShowed) {
   const std::string changedAgain = folder.Read("projects.iso");
   const ProjectStore::SaveResult askedAgain = a.Save(edited, opened, asked.OtherCopy);
   ASSERT_TRUE(askedAgain.OtherCopy) << "the file changed again while the question was open";
-  EXPECT_EQ(askedAgain.OtherCopy->Found->Developer, "Сидоров");
+  EXPECT_EQ(OtherCopyQuestion(*askedAgain.OtherCopy, true)
+                .find("Пока был открыт вопрос, другая копия программы снова изменила файл.\r\rПроект \"P-2\" "
+                      "изменён"),
+            0u);
+  EXPECT_NE(OtherCopyQuestion(*askedAgain.OtherCopy)
+                .find("В файле сейчас: проект \"P-2\" от 09.12.2026: «Котельная», разработчик Сидоров."),
+            std::string::npos);
   EXPECT_EQ(folder.Read("projects.iso"), changedAgain);
 
   ASSERT_TRUE(a.Save(edited, opened, askedAgain.OtherCopy).Saved());
@@ -508,7 +524,10 @@ TEST(ProjectStore, AnotherUsersLinkIsNotWrittenThrough) {
   ASSERT_EQ(::symlink(own.File("notes.txt").c_str(), link.c_str()), 0);
   ASSERT_EQ(::lchown(link.c_str(), kOtherUser, kOtherUser), 0);
   ProjectStore store(shared.Path());
-  store.Load();
+  const std::optional<std::string> told = store.Load();
+  ASSERT_TRUE(told);
+  EXPECT_NE(told->find("не читается: ссылка \"" + link + "\" принадлежит другому пользователю"), std::string::npos);
+  EXPECT_TRUE(store.Table().empty()) << "nor read through";
   const ProjectStore::SaveResult saved = SaveNew(store, "1");
   ASSERT_TRUE(saved.WriteError);
   EXPECT_NE(saved.WriteError->find("ссылка \"" + link + "\" принадлежит другому пользователю"), std::string::npos)
@@ -578,18 +597,39 @@ TEST(ProjectStore, AFileThatDoesNotReadAsSavedIsToldAtStart) {
   EXPECT_EQ(store.Table()[0].Number, "P-1");
   EXPECT_EQ(SaveNew(store, "P-1").Check->Text, "Укажите уникальный номер проекта !");
 
+  // Nothing at all reads from a folder, links in a circle or a file the user
+  // may not read (root, which may read any file, reads it as another user):
+  // no project is shown, and the start and the save tell why.
   testing::ProjectFolder folder;
   std::filesystem::create_directory(folder.File("projects.iso"));
   testing::ProjectFolder circle;
   ASSERT_EQ(::symlink("projects.iso", circle.File("projects.iso").c_str()), 0);
+  testing::ProjectFolder locked;
+  locked.Write("projects.iso", "P-1\t01.01.2026\tn\td\t\t00R\xB6\r\n");
+  ASSERT_EQ(::chmod(locked.File("projects.iso").c_str(), 0), 0);
+  ASSERT_EQ(::chmod(locked.Path().c_str(), 0777), 0);
+  const std::string noRight = std::string("нет прав на чтение файла (владелец ") + ::getpwuid(::geteuid())->pw_name;
+  constexpr uid_t kOtherUser = 54322;
   for (const auto& [program, reason] :
-       {std::pair{&folder, "на месте файла папка"}, std::pair{&circle, "ссылки ведут по кругу"}}) {
+       {std::pair<testing::ProjectFolder*, std::string>{&folder, "на месте файла папка"},
+        {&circle, "ссылки ведут по кругу"},
+        {&locked, noRight}}) {
+    const bool asOther = program == &locked && ::geteuid() == 0;
+    if (asOther) {
+      ASSERT_EQ(::seteuid(kOtherUser), 0);
+    }
     ProjectStore started(program->Path());
     const std::optional<std::string> told = started.Load();
+    const ProjectStore::SaveResult saved = SaveNew(started, "1");
+    if (asOther) {
+      ASSERT_EQ(::seteuid(0), 0);
+    }
     ASSERT_TRUE(told) << reason;
-    EXPECT_NE(told->find(program->File("projects.iso")), std::string::npos) << *told;
-    EXPECT_NE(told->find(std::string("файл не читается: ") + reason), std::string::npos) << *told;
-    EXPECT_TRUE(SaveNew(started, "1").WriteError) << reason;
+    EXPECT_EQ(told->rfind("Файл \"" + program->File("projects.iso") + "\" не читается: ", 0), 0u) << *told;
+    EXPECT_NE(told->find(reason), std::string::npos) << *told;
+    EXPECT_TRUE(started.Table().empty()) << reason;
+    ASSERT_TRUE(saved.WriteError) << reason;
+    EXPECT_NE(saved.WriteError->find(reason), std::string::npos) << *saved.WriteError;
   }
   EXPECT_TRUE(std::filesystem::is_directory(folder.File("projects.iso")));
   EXPECT_EQ(FilesIn(folder.Path()), (std::vector<std::string>{"projects.iso", "projects.lock"}));
