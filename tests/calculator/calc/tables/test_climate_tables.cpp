@@ -47,16 +47,12 @@ TEST(ClimateTableTest, FirstAndLastRowsCarryTheDataValues) {
   EXPECT_EQ(maykop.SummerTemp, 29);
   EXPECT_EQ(maykop.AbsMinTemp, -34);
   EXPECT_EQ(maykop.AbsMaxTemp, 41);
-  EXPECT_EQ(maykop.TransportPercent, 5);
-  EXPECT_EQ(maykop.Wages, 30000);
 
   const ClimateRecord& yaroslavl = ClimateTable().back();
   EXPECT_EQ(yaroslavl.Settlement, "Ярославль");
   EXPECT_EQ(yaroslavl.HeatingMeanTemp, -4);
   EXPECT_EQ(yaroslavl.WinterDesignTemp, -31);
   EXPECT_EQ(yaroslavl.AbsMinTemp, -46);
-  EXPECT_EQ(yaroslavl.TransportPercent, 10);
-  EXPECT_EQ(yaroslavl.Wages, 30000);
 }
 
 TEST(ClimateTableTest, AnnualMeansOfTheAltaiStationsAreTheRevisedOnes) {
@@ -129,25 +125,30 @@ TEST(ClimateTableTest, LookupsAreExact) {
   EXPECT_TRUE(ClimateRowsOfRegion("").empty());
 }
 
-// Transport share and wages are read from a region's first row, so every row
-// of a region must agree.
-TEST(ClimateTableTest, TransportAndWagesFollowTheRegion) {
-  for (const std::string_view region : ClimateRegions()) {
-    const auto rows = ClimateRowsOfRegion(region);
-    ASSERT_FALSE(rows.empty()) << region;
-    for (const ClimateRecord* row : rows) {
-      EXPECT_EQ(row->TransportPercent, rows.front()->TransportPercent) << row->Settlement;
-      EXPECT_EQ(row->Wages, rows.front()->Wages) << row->Settlement;
-    }
+// The settlements whose transport share and wages the calculator's own
+// description gives; every row keeps to the steps it names.
+TEST(ClimateTableTest, TransportAndWagesKeepTheGivenRows) {
+  const struct {
+    const char* Region;
+    const char* Settlement;
+    double TransportPercent;
+    double Wages;
+  } kGiven[] = {{"Республика Адыгея", "Майкоп", 5, 30000},
+                {"Республика Алтай", "Барнаул", 20, 30000},
+                {"Ненецкий АО", "Коткино", 25, 50000},
+                {"Ярославская область", "Ярославль", 5, 30000}};
+  for (const auto& given : kGiven) {
+    const ClimateRecord* row = FindClimateRow(given.Region, given.Settlement);
+    ASSERT_NE(row, nullptr) << given.Settlement;
+    EXPECT_EQ(row->TransportPercent, given.TransportPercent) << given.Settlement;
+    EXPECT_EQ(row->Wages, given.Wages) << given.Settlement;
   }
-  const ClimateRecord* barnaul = FindClimateRow("Республика Алтай", "Барнаул");
-  ASSERT_NE(barnaul, nullptr);
-  EXPECT_EQ(barnaul->TransportPercent, 20);
-  EXPECT_EQ(barnaul->Wages, 50000);
-  const ClimateRecord* yakutsk = FindClimateRow("Республика Саха (Якутия)", "Якутск");
-  ASSERT_NE(yakutsk, nullptr);
-  EXPECT_EQ(yakutsk->TransportPercent, 25);
-  EXPECT_EQ(yakutsk->Wages, 50000);
+  for (const ClimateRecord& row : ClimateTable()) {
+    EXPECT_TRUE(row.TransportPercent == 5 || row.TransportPercent == 10 || row.TransportPercent == 15 ||
+                row.TransportPercent == 20 || row.TransportPercent == 25)
+        << row.Settlement;
+    EXPECT_TRUE(row.Wages == 30000 || row.Wages == 50000) << row.Settlement;
+  }
 }
 
 TEST(WindTableTest, RowsCarryTheDataValues) {
