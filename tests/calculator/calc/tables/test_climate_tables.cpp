@@ -125,8 +125,8 @@ TEST(ClimateTableTest, LookupsAreExact) {
   EXPECT_TRUE(ClimateRowsOfRegion("").empty());
 }
 
-// The settlements whose transport share and wages the calculator's own
-// description gives; every row keeps to the steps it names.
+// The settlements whose transport share and wages are fixed for the
+// calculator; every row keeps to the same steps.
 TEST(ClimateTableTest, TransportAndWagesKeepTheGivenRows) {
   const struct {
     const char* Region;
