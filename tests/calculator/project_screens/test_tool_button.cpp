@@ -15,7 +15,7 @@ TEST(ToolButton, ThoseABarHasNoRoomForAreOfferedBehindMoreAndWork) {
   QWidget panel;
   auto* bar = new QToolBar(&panel);
   (new QVBoxLayout(&panel))->addWidget(bar);
-  QStringList pressed;
+  QStringList pressed, offered;
   for (const char* text : {"Расчет", "Диаграмма", "Печать", "MS Excel", "Назад"}) {
     QAction* action = AddToolButton(bar, text, QString::fromUtf8(text))->defaultAction();
     QObject::connect(action, &QAction::triggered, [&pressed, action] { pressed << action->text(); });
@@ -24,17 +24,15 @@ TEST(ToolButton, ThoseABarHasNoRoomForAreOfferedBehindMoreAndWork) {
   panel.resize(220, 80);
   panel.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
-
-  QStringList offered;
   QTimer::singleShot(0, [&offered] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu) return;
-    for (QAction* item : menu->actions()) offered << item->text() + (item->isEnabled() ? "" : " (disabled)");
+    for (QAction* item : menu->actions()) offered << item->text() + (item->isEnabled() ? "" : " -");
     menu->actions().last()->trigger();
     menu->close();
   });
   QTest::mouseClick(bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")), Qt::LeftButton);
-  EXPECT_EQ(offered, QStringList({"Печать (disabled)", "MS Excel", "Назад"}));
+  EXPECT_EQ(offered, QStringList({"Печать -", "MS Excel", "Назад"}));
   EXPECT_EQ(pressed, QStringList({"Назад"}));
 }
 

@@ -367,32 +367,31 @@ TEST_F(CalculationRunByMouse, OnePressShowsOneBoxHoweverManyRowsItSteps) {
   EXPECT_EQ(Boxes(), 1u);
 }
 
-// A kind in Москва; Kdp is derived unless typed.
-HeadlessInputs InMoscow(int kind, std::map<std::string, std::string> texts) {
-  texts.insert({{"Tb", "80"}, {"QL", "40"}, {"Qf", "50"}, {"Rg_", "Московская область"}, {"Np_", "Москва"}});
-  HeadlessInputs in;
-  in.KindCode = kind;
-  in.Texts = std::move(texts);
-  in.Covering = "PELLORIT TK";
-  return in;
-}
-
-// A tank after other kinds, entered row by row or by mouse with the covering
-// chosen last: from the region's list, where Enter took the focus, or
-// straight from the substance's row. It gives what it gives run fresh.
+// A tank after other kinds in Москва gives what it gives run fresh, entered
+// row by row or by mouse with the covering chosen last: from the region's
+// list, where Enter took the focus, or straight from the substance's row.
 TEST(CalculationRunAfterOtherKinds, ATanksResultDependsOnlyOnWhatItsGridShows) {
   enum Entry { kRowByRow, kByMouseFromTheRegionsList, kByMouseFromTheSubstancesRow };
+  using Texts = std::map<std::string, std::string>;
+  const auto inMoscow = [](int kind, Texts texts) {  // Kdp derived unless typed
+    texts.insert({{"Tb", "80"}, {"QL", "40"}, {"Qf", "50"}, {"Rg_", "Московская область"}, {"Np_", "Москва"}});
+    HeadlessInputs in;
+    in.KindCode = kind;
+    in.Texts = std::move(texts);
+    in.Covering = "PELLORIT TK";
+    return in;
+  };
   const struct {
     std::vector<HeadlessInputs> Before;
     Entry HowEntered;
     const char* Kdp;  // what the tank's grid shows
   } kCases[] = {
-      {{InMoscow(11111, {{"Dn", "60"}})}, kRowByRow, "1,1"},
-      {{InMoscow(11110, {{"Dn", "165"}})}, kRowByRow, "1,1"},
-      {{InMoscow(11110, {{"Dn", "76"}})}, kByMouseFromTheRegionsList, "1,1"},
-      {{InMoscow(11120, {{"Ms_", "Полипропилен"}, {"Dn", "110"}})}, kByMouseFromTheSubstancesRow, "1,1"},
-      {{InMoscow(11211, {{"Kdp", "1,3"}}), InMoscow(11111, {{"Dn", "60"}})}, kByMouseFromTheRegionsList, "1,3"}};
-  const std::map<std::string, std::string> tank = {{"De", "1000"}, {"He", "2000"}, {"Tb", "80"}};
+      {{inMoscow(11111, {{"Dn", "60"}})}, kRowByRow, "1,1"},
+      {{inMoscow(11110, {{"Dn", "165"}})}, kRowByRow, "1,1"},
+      {{inMoscow(11110, {{"Dn", "76"}})}, kByMouseFromTheRegionsList, "1,1"},
+      {{inMoscow(11120, {{"Ms_", "Полипропилен"}, {"Dn", "110"}})}, kByMouseFromTheSubstancesRow, "1,1"},
+      {{inMoscow(11211, {{"Kdp", "1,3"}}), inMoscow(11111, {{"Dn", "60"}})}, kByMouseFromTheRegionsList, "1,3"}};
+  const Texts tank = {{"De", "1000"}, {"He", "2000"}, {"Tb", "80"}};
   for (const auto& each : kCases) {
     testing::RecordingMessageBoxes messages;
     CalcSession session{messages};
@@ -400,7 +399,6 @@ TEST(CalculationRunAfterOtherKinds, ATanksResultDependsOnlyOnWhatItsGridShows) {
     session.Engine = &engine;
     session.Grid.cbRG.Items = RegionListItems();
     for (const HeadlessInputs& kind : each.Before) {
-      session.PageTag = PageOfKind(kind.KindCode);
       PickCalcKind(session, kind.KindCode, [] {});
       FillGrid(session, kind);
       ASSERT_TRUE(RunCalculation(session, engine)) << kind.KindCode;
@@ -408,10 +406,9 @@ TEST(CalculationRunAfterOtherKinds, ATanksResultDependsOnlyOnWhatItsGridShows) {
     PickCalcKind(session, 11210, [] {});
     const auto row = [&](const std::string& name) { return session.Variables.VariableRow(name); };
     EXPECT_EQ(session.Grid.Cell(row("Kdp")), each.Kdp);
-    HeadlessInputs entered = InMoscow(11210, tank);
+    HeadlessInputs entered = inMoscow(11210, tank);
     if (each.HowEntered == kRowByRow) FillGrid(session, entered);
-    for (const auto& [name, text] : tank) {  // a click on the cell, then the value
-      if (each.HowEntered == kRowByRow) break;
+    for (const auto& [name, text] : each.HowEntered == kRowByRow ? Texts() : tank) {  // a click, then the value
       session.FocusedEditor = nullptr;
       SetGridRow(session, row(name));
       session.Grid.SetCell(row(name), text);
@@ -426,8 +423,7 @@ TEST(CalculationRunAfterOtherKinds, ATanksResultDependsOnlyOnWhatItsGridShows) {
     entered.Texts["Kdp"] = each.Kdp;
     HeadlessResult fresh = RunHeadless(entered);
     for (const char* name : {"Kdp", "Ktr", "Zpl", "Wiz", "Egod"}) {
-      EXPECT_EQ(session.Variables.GetVariable(name), fresh.Values[name])
-          << name << " after " << each.Before.back().KindCode;
+      EXPECT_EQ(session.Variables.GetVariable(name), fresh.Values[name]) << name;
     }
   }
 }

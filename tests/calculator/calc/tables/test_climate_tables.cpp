@@ -1,6 +1,7 @@
 #include "tables/climate_tables.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include <gtest/gtest.h>
@@ -129,24 +130,19 @@ TEST(ClimateTableTest, LookupsAreExact) {
 // calculator; every row keeps to the same steps.
 TEST(ClimateTableTest, TransportAndWagesKeepTheGivenRows) {
   const struct {
-    const char* Region;
-    const char* Settlement;
-    double TransportPercent;
-    double Wages;
-  } kGiven[] = {{"Республика Адыгея", "Майкоп", 5, 30000},
+    const char *Region, *Settlement;
+    double TransportPercent, Wages;
+  } kFixed[] = {{"Республика Адыгея", "Майкоп", 5, 30000},
                 {"Республика Алтай", "Барнаул", 20, 30000},
                 {"Ненецкий АО", "Коткино", 25, 50000},
                 {"Ярославская область", "Ярославль", 5, 30000}};
-  for (const auto& given : kGiven) {
-    const ClimateRecord* row = FindClimateRow(given.Region, given.Settlement);
-    ASSERT_NE(row, nullptr) << given.Settlement;
-    EXPECT_EQ(row->TransportPercent, given.TransportPercent) << given.Settlement;
-    EXPECT_EQ(row->Wages, given.Wages) << given.Settlement;
+  for (const auto& fixed : kFixed) {
+    const ClimateRecord* row = FindClimateRow(fixed.Region, fixed.Settlement);
+    ASSERT_NE(row, nullptr) << fixed.Settlement;
+    EXPECT_EQ(std::pair(row->TransportPercent, row->Wages), std::pair(fixed.TransportPercent, fixed.Wages));
   }
   for (const ClimateRecord& row : ClimateTable()) {
-    EXPECT_TRUE(row.TransportPercent == 5 || row.TransportPercent == 10 || row.TransportPercent == 15 ||
-                row.TransportPercent == 20 || row.TransportPercent == 25)
-        << row.Settlement;
+    EXPECT_TRUE(std::fmod(row.TransportPercent, 5) == 0 && row.TransportPercent >= 5 && row.TransportPercent <= 25);
     EXPECT_TRUE(row.Wages == 30000 || row.Wages == 50000) << row.Settlement;
   }
 }
