@@ -25,6 +25,7 @@
 #include "scrolling_area.h"
 #include "start_screen.h"
 #include "tables/climate_tables.h"
+#include "tool_button.h"
 #include "window_geometry.h"
 
 namespace ovalto {
@@ -42,17 +43,6 @@ void StyleTitle(QLabel* label) {
   label->setFont(font);
   label->setContentsMargins(12, 8, 12, 8);
   label->setStyleSheet(QStringLiteral("color: %1;").arg(QApplication::palette().color(QPalette::Highlight).name()));
-}
-
-QToolButton* ToolButton(const QString& name, const QString& text, QToolBar* bar) {
-  auto* button = new QToolButton(bar);
-  button->setObjectName(name);
-  button->setText(text);
-  button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  button->setAutoRaise(false);
-  button->setMinimumWidth(76);
-  bar->addWidget(button);
-  return button;
 }
 
 }  // namespace
@@ -132,16 +122,17 @@ void TfMain::CreateCalculationScreen() {
   layout->addWidget(grid_, 1);
   CBAR = new QToolBar(pnR);
   CBAR->setObjectName(QStringLiteral("CBAR"));
-  bbCalk = ToolButton(QStringLiteral("bbCalk"), QStringLiteral("Расчет"), CBAR);
-  bbDiag = ToolButton(QStringLiteral("bbDiag"), QStringLiteral("Диаграмма"), CBAR);
-  bbPrnt = ToolButton(QStringLiteral("bbPrnt"), QStringLiteral("Печать"), CBAR);
-  bbExcel = ToolButton(QStringLiteral("bbExcel"), QStringLiteral("MS Excel"), CBAR);
-  tbDown = ToolButton(QStringLiteral("tbDown"), QStringLiteral("Назад"), CBAR);
-  connect(tbDown, &QToolButton::clicked, this, &TfMain::tbDownClick);
-  connect(bbCalk, &QToolButton::clicked, this, &TfMain::bbCalkClick);
-  connect(bbDiag, &QToolButton::clicked, this, &TfMain::bbDiagClick);
-  connect(bbPrnt, &QToolButton::clicked, this, [this] { WriteHtmlReport(false); });
-  connect(bbExcel, &QToolButton::clicked, this, [this] { WriteHtmlReport(true); });
+  bbCalk = AddToolButton(CBAR, "bbCalk", QStringLiteral("Расчет"));
+  bbDiag = AddToolButton(CBAR, "bbDiag", QStringLiteral("Диаграмма"));
+  bbPrnt = AddToolButton(CBAR, "bbPrnt", QStringLiteral("Печать"));
+  bbExcel = AddToolButton(CBAR, "bbExcel", QStringLiteral("MS Excel"));
+  tbDown = AddToolButton(CBAR, "tbDown", QStringLiteral("Назад"));
+  for (QToolButton* button : {bbCalk, bbDiag, bbPrnt, bbExcel, tbDown}) button->setMinimumWidth(76);
+  connect(tbDown->defaultAction(), &QAction::triggered, this, &TfMain::tbDownClick);
+  connect(bbCalk->defaultAction(), &QAction::triggered, this, &TfMain::bbCalkClick);
+  connect(bbDiag->defaultAction(), &QAction::triggered, this, &TfMain::bbDiagClick);
+  connect(bbPrnt->defaultAction(), &QAction::triggered, this, [this] { WriteHtmlReport(false); });
+  connect(bbExcel->defaultAction(), &QAction::triggered, this, [this] { WriteHtmlReport(true); });
   layout->addWidget(CBAR);
   pnDIAG = new ChartPanel(ClientArea());
   connect(pnDIAG, &ChartPanel::ChartClicked, this, &TfMain::DIAGClick);
@@ -150,7 +141,7 @@ void TfMain::CreateCalculationScreen() {
   connect(kindPages_, &KindPages::KindPicked, this, [this] {
     objects_->KindChanged();
     grid_->Refresh();
-    bbCalk->setEnabled(session_.CalkEnabled);
+    bbCalk->defaultAction()->setEnabled(session_.CalkEnabled);
     ShowOutputs();
   });
 }
@@ -165,8 +156,8 @@ void TfMain::CreateProjectScreens() {
   connect(pnLST, &ProjectList::BackClicked, this, &TfMain::ToolButton5Click);
   connect(pnPRJ, &ProjectEditor::SaveClicked, this, &TfMain::bbSaveClick);
   connect(pnPRJ, &ProjectEditor::BackClicked, this, &TfMain::bbOtmClick);
-  connect(pnPRJ->bbVDM, &QToolButton::clicked, this, &TfMain::bbVDMClick);
-  connect(pnPRJ->bbCLK, &QToolButton::clicked, this, &TfMain::bbCLKClick);
+  connect(pnPRJ->bbVDM->defaultAction(), &QAction::triggered, this, &TfMain::bbVDMClick);
+  connect(pnPRJ->bbCLK->defaultAction(), &QAction::triggered, this, &TfMain::bbCLKClick);
   ProjectTreeView* tree = pnPRJ->TV;
   objects_ = std::make_unique<ObjectEditing>(
       tree->Tree(),
@@ -177,9 +168,9 @@ void TfMain::CreateProjectScreens() {
                                                  {pnPRJ->bb3, kRectangularDuctObject},
                                                  {pnPRJ->bb4, kCylindricalDuctObject}};
   for (const auto& [button, kind] : adders) {
-    connect(button, &QToolButton::clicked, this, [this, kind = kind] { AddObjectClick(kind); });
+    connect(button->defaultAction(), &QAction::triggered, this, [this, kind = kind] { AddObjectClick(kind); });
   }
-  connect(pnPRJ->bbADD, &QToolButton::clicked, this, [this] { objects_->bbADDClick(); });
+  connect(pnPRJ->bbADD->defaultAction(), &QAction::triggered, this, [this] { objects_->bbADDClick(); });
   connect(tree, &ProjectTreeView::NodeDoubleClicked, this, [this] { objects_->TVDblClick(); });
 }
 
@@ -343,7 +334,7 @@ void TfMain::pcMChange() {
   SwitchView(true);
   BuildInputGrid(session_);
   grid_->Refresh();
-  bbCalk->setEnabled(session_.CalkEnabled);
+  bbCalk->defaultAction()->setEnabled(session_.CalkEnabled);
 }
 
 void TfMain::tbDownClick() {

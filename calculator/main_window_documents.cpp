@@ -1,29 +1,17 @@
 // The editor's two documents: the tree and the fields as the user left them,
 // saved or not, go to the documents' one entry; the window shows what the
 // check did to the number.
-#include <QToolBar>
-
 #include "main_window.h"
 #include "project_editor.h"
 #include "store/project_number.h"
 #include "workbook/workbook_document.h"
 
 namespace ovalto {
-namespace {
-
-// A tool bar shows or hides a button through its action.
-void ShowOnBar(QToolBar* bar, QWidget* button, bool visible) {
-  for (QAction* action : bar->actions()) {
-    if (bar->widgetForAction(action) == button) action->setVisible(visible);
-  }
-}
-
-}  // namespace
 
 void TfMain::ShowDocumentButtons() {
   const bool visible = DocumentButtonsVisible(catalogues_);
-  ShowOnBar(pnPRJ->TreeBar, pnPRJ->bbVDM, visible);
-  ShowOnBar(pnPRJ->TreeBar, pnPRJ->bbCLK, visible);
+  pnPRJ->bbVDM->defaultAction()->setVisible(visible);
+  pnPRJ->bbCLK->defaultAction()->setVisible(visible);
 }
 
 void TfMain::bbVDMClick() { WriteSpreadsheetDocument(DocumentKind::InstallationList); }

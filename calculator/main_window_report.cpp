@@ -16,9 +16,9 @@ namespace ovalto {
 void TfMain::ShowOutputs() {
   const OutputControls& outputs = engine_.State.Outputs;
   pnDIAG->DIAG()->setEnabled(outputs.Chart);
-  bbDiag->setEnabled(outputs.ChartButton);
-  bbPrnt->setEnabled(outputs.Print);
-  bbExcel->setEnabled(outputs.Excel);
+  bbDiag->defaultAction()->setEnabled(outputs.ChartButton);
+  bbPrnt->defaultAction()->setEnabled(outputs.Print);
+  bbExcel->defaultAction()->setEnabled(outputs.Excel);
 }
 
 void TfMain::WindowEngine::CalculateScheme(const std::string& derivedName) {
@@ -56,7 +56,7 @@ void TfMain::DIAGClick() {
   pnDIAG->hide();
   pnDIAG->Tag = 0;
   pcM->show();
-  bbDiag->setEnabled(true);
+  bbDiag->defaultAction()->setEnabled(true);
   update();
   FormResize();
 }

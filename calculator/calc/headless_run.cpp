@@ -147,8 +147,7 @@ void FillRows(CalcSession& session, RecordedMessages& messages, const HeadlessIn
     SelectNextInputRow(session, true);
     if (grid.CurrentRow == row) break;
   }
-  // Values the grid does not show, last: passing the region row sets the
-  // region's costs.
+  // Values the grid does not show, last.
   for (const VariableRecord& record : session.Variables.Records()) {
     const std::string* text = typed[IndexOf(session, record)];
     if (record.GridRow >= 0 || record.ValueType != 'F' || !text) continue;

@@ -25,8 +25,8 @@ struct HeadlessInputs {
   // "Np_") name the item to choose. An input left out keeps the grid's
   // default or what the grid derives for it (conductivity, outer
   // coefficient, substance properties, wall of a listed pipe size ...).
-  // A name the kind does not show is stored as its number, the way the
-  // region brings "Ktr" and "Zpl".
+  // A name the kind does not show is stored as its number; "Ktr" and "Zpl"
+  // are always those of the place shown.
   std::map<std::string, std::string> Texts;
 
   std::string InsulationLine;   // item of the insulation list; empty: the first offered

@@ -93,22 +93,22 @@ ProjectEditor::ProjectEditor(MessageBoxes& messages, QWidget* parent) : QWidget(
   layout->addWidget(TV, 1);
 
   connect(TV, &ProjectTreeView::NodeSelected, this, &ProjectEditor::TVChange);
-  connect(bbADS, &QToolButton::clicked, TV, &ProjectTreeView::bbADSClick);
-  connect(bbDEL, &QToolButton::clicked, this, [this] { TV->bbDELClick(messages_); });
-  connect(bbSave, &QToolButton::clicked, this, &ProjectEditor::SaveClicked);
-  connect(bbOtm, &QToolButton::clicked, this, &ProjectEditor::BackClicked);
+  connect(bbADS->defaultAction(), &QAction::triggered, TV, &ProjectTreeView::bbADSClick);
+  connect(bbDEL->defaultAction(), &QAction::triggered, this, [this] { TV->bbDELClick(messages_); });
+  connect(bbSave->defaultAction(), &QAction::triggered, this, &ProjectEditor::SaveClicked);
+  connect(bbOtm->defaultAction(), &QAction::triggered, this, &ProjectEditor::BackClicked);
   TVChange(nullptr);
 }
 
 void ProjectEditor::TVChange(const TreeNode* node) {
   const TreeButtons buttons = ButtonsFor(node);
-  bbADS->setEnabled(buttons.bbADS);
-  bbDEL->setEnabled(buttons.bbDEL);
-  bbADD->setEnabled(buttons.bbADD);
-  bb1->setEnabled(buttons.bb1);
-  bb2->setEnabled(buttons.bb2);
-  bb3->setEnabled(buttons.bb3);
-  bb4->setEnabled(buttons.bb4);
+  bbADS->defaultAction()->setEnabled(buttons.bbADS);
+  bbDEL->defaultAction()->setEnabled(buttons.bbDEL);
+  bbADD->defaultAction()->setEnabled(buttons.bbADD);
+  bb1->defaultAction()->setEnabled(buttons.bb1);
+  bb2->defaultAction()->setEnabled(buttons.bb2);
+  bb3->defaultAction()->setEnabled(buttons.bb3);
+  bb4->defaultAction()->setEnabled(buttons.bb4);
 }
 
 std::string ProjectEditor::LoadProject(const ProjectRecord* record, const std::string& folder) {

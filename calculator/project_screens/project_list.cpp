@@ -48,9 +48,9 @@ ProjectList::ProjectList(QWidget* parent) : QWidget(parent) {
   sgPRJ->setShowGrid(true);
   layout->addWidget(sgPRJ, 1);
 
-  connect(bbOpen, &QToolButton::clicked, this, &ProjectList::OpenClicked);
-  connect(bbDelP, &QToolButton::clicked, this, &ProjectList::DeleteClicked);
-  connect(ToolButton5, &QToolButton::clicked, this, &ProjectList::BackClicked);
+  connect(bbOpen->defaultAction(), &QAction::triggered, this, &ProjectList::OpenClicked);
+  connect(bbDelP->defaultAction(), &QAction::triggered, this, &ProjectList::DeleteClicked);
+  connect(ToolButton5->defaultAction(), &QAction::triggered, this, &ProjectList::BackClicked);
   connect(sgPRJ, &QTableWidget::cellDoubleClicked, this, [this] {
     if (bbOpen->isEnabled()) bbOpen->click();
   });
@@ -85,8 +85,8 @@ std::optional<size_t> ProjectList::SelectedRow() const {
 void ProjectList::EnableButtons() {
   // By the selected row: a project without a number still opens and goes.
   const bool project = SelectedRow().has_value();
-  bbOpen->setEnabled(project);
-  bbDelP->setEnabled(project);
+  bbOpen->defaultAction()->setEnabled(project);
+  bbDelP->defaultAction()->setEnabled(project);
 }
 
 void ProjectList::resizeEvent(QResizeEvent* event) {

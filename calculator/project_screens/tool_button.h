@@ -1,7 +1,11 @@
-// The buttons of the project screens' tool bars: text only, and framed, so
-// they read as buttons as on the calculation screen.
+// The buttons of the screens' tool bars: text only, and framed, so that they
+// read as buttons. Each is an action of its bar, and the bar's button shows
+// it: a bar too narrow for all of its buttons offers the others in its »
+// menu. What a button does is connected to its action and its action is
+// enabled, so that the menu item does and offers the same.
 #pragma once
 
+#include <QAction>
 #include <QString>
 #include <QToolBar>
 #include <QToolButton>

@@ -75,9 +75,13 @@ void RememberValues(CalcSession& session, bool completed) {
   VariableTable& variables = session.Variables;
   auto& records = variables.Records();
   const std::array<int, 2> sought = SoughtIndices(session);
+  // A pipe's additional losses follow from its material and diameter each
+  // time its grid is built; a kind without the material list keeps its own,
+  // which a pipe's never replaces.
+  const VariableRecord* pipeLosses = variables.VariableRow("Ms_") > 0 ? variables.Find("Kdp") : nullptr;
   for (std::size_t index = 0; index < records.size(); ++index) {
     VariableRecord& record = records[index];
-    if (record.GridRow <= 0) continue;
+    if (record.GridRow <= 0 || &record == pipeLosses) continue;
     const auto at = static_cast<int>(index);
     if (completed || (at < session.CheckedBefore && at != sought[0] && at != sought[1])) {
       record.RememberedText = record.ValueType == 'F' ? variables.NumberText(record) : record.Text;

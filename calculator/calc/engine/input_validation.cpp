@@ -239,42 +239,34 @@ std::optional<double> ReadNumber(CalcSession& session, std::size_t index, std::s
   return read.Number;
 }
 
-// The region's own values: transport costs and wages are the same for the
-// whole region. The ambient and the wind are the chosen settlement's,
-// taken as choosing it takes them.
-void TakeRegionCosts(CalcSession& session, const ClimateRecord& row) {
+// Transport costs and wages are those of the place shown, whatever kind
+// showed it first and whichever list has the focus: the settlement's; with
+// only a region chosen, its first settlement's; with none, 5 % and 30000.
+void TakePlaceCosts(CalcSession& session) {
   VariableTable& variables = session.Variables;
-  variables.SetVariable("Ktr", "!", row.TransportPercent);
-  variables.SetVariable("Zpl", "!", row.Wages);
-  variables.SetVariable("Rg_", "!" + session.Grid.cbRG.SelectedText(), 0);
-  variables.SetVariable("Np_", "!" + session.Grid.cbNP.SelectedText(), 0);
-}
-
-void TakeRegion(CalcSession& session) {
-  VariableTable& variables = session.Variables;
-  if (session.Grid.cbRG.ItemIndex <= 0) {
+  const GridModel& grid = session.Grid;
+  const ClimateRecord* place = nullptr;
+  if (grid.cbRG.ItemIndex > 0) place = FindClimateRow(grid.cbRG.SelectedText(), grid.cbNP.SelectedText());
+  if (grid.cbRG.ItemIndex > 0 && !place) {
+    const auto rows = ClimateRowsOfRegion(grid.cbRG.SelectedText());
+    if (!rows.empty()) place = rows.front();
+  }
+  if (!place) {
     variables.SetVariable("Ktr", "!", 5);
     variables.SetVariable("Rg_", "!-", 0);
     variables.SetVariable("Zpl", "!", 30000);
     variables.SetVariable("Np_", "!-", 0);
-  } else if (const auto rows = ClimateRowsOfRegion(session.Grid.cbRG.SelectedText()); !rows.empty()) {
-    TakeRegionCosts(session, *rows.front());
+    return;
   }
-  TakePlaceClimate(session);
+  variables.SetVariable("Ktr", "!", place->TransportPercent);
+  variables.SetVariable("Zpl", "!", place->Wages);
+  variables.SetVariable("Rg_", "!" + grid.cbRG.SelectedText(), 0);
+  variables.SetVariable("Np_", "!" + grid.cbNP.SelectedText(), 0);
 }
 
-void TakeSettlement(CalcSession& session) {
-  const GridModel& grid = session.Grid;
-  if (grid.cbNP.ItemIndex >= 0) {
-    if (const ClimateRecord* row = FindClimateRow(grid.cbRG.SelectedText(), grid.cbNP.SelectedText())) {
-      TakeRegionCosts(session, *row);
-    }
-  }
-  TakePlaceClimate(session);
-}
-
-// A list variable passes when its combo has a choice; the region and the
-// settlement, while their combo has the focus, also bring their climate.
+// A list variable passes when its combo has a choice. The region brings the
+// place's costs; the region and the settlement, while their combo has the
+// focus, also bring its climate, which the user may type over.
 bool CheckList(CalcSession& session, const VariableRecord& record) {
   GridModel& grid = session.Grid;
   const EditorState* editor = nullptr;
@@ -295,10 +287,11 @@ bool CheckList(CalcSession& session, const VariableRecord& record) {
       editor = &grid.cbTP;
       break;
     case 31:
-      if (session.FocusedEditor == &grid.cbRG) TakeRegion(session);
+      TakePlaceCosts(session);
+      if (session.FocusedEditor == &grid.cbRG) TakePlaceClimate(session);
       return true;
     case 32:
-      if (session.FocusedEditor == &grid.cbNP) TakeSettlement(session);
+      if (session.FocusedEditor == &grid.cbNP) TakePlaceClimate(session);
       return true;
     default:
       return true;

@@ -27,12 +27,12 @@ TEST(HeadlessRun, DerivesWhatIsNotTyped) {
 TEST(HeadlessRun, TypedValuesWinAndHiddenOnesAreStored) {
   HeadlessInputs in = PipeInputs(11111);
   in.Texts["QL"] = "40";
-  in.Texts["Zpl"] = "50000";  // not shown for a heat flow kind
+  in.Texts["Be"] = "600";  // not shown for a heat flow kind
   HeadlessResult result = RunHeadless(in);
   EXPECT_DOUBLE_EQ(result.Values["An"], 10);
   EXPECT_DOUBLE_EQ(result.Values["Liz"], 0.04);
-  EXPECT_DOUBLE_EQ(result.Values["Zpl"], 50000);
-  EXPECT_EQ(result.Cells.count("Zpl"), 0u);
+  EXPECT_DOUBLE_EQ(result.Values["Be"], 600);
+  EXPECT_EQ(result.Cells.count("Be"), 0u);
   EXPECT_EQ(result.Cells["Wiz"], "20");
 }
 

@@ -9,6 +9,7 @@
 #include "kind_picker.h"
 #include "kinds/calc_kinds.h"
 #include "recording_message_boxes.h"
+#include "tables/climate_tables.h"
 
 namespace ovalto {
 namespace {
@@ -184,8 +185,8 @@ TEST_F(CalculationRunSession, RunRemembersItsInputsAndReleasesTheChosenCoefficie
   EXPECT_EQ(session.CalkTag, 0);
   EXPECT_EQ(session.Grid.bbGetKT.Tag, 0);
   EXPECT_EQ(session.Variables.Find("Tb")->RememberedText, "90");
-  EXPECT_EQ(session.Variables.Find("Kdp")->RememberedText, "1,2");
-  EXPECT_EQ(session.Variables.Find("Wiz")->RememberedText, "20");  // as shown, rounded to the series
+  EXPECT_EQ(session.Variables.Find("Kdp")->RememberedText, "1,1");  // a pipe's own is derived at each build
+  EXPECT_EQ(session.Variables.Find("Wiz")->RememberedText, "20");   // as shown, rounded to the series
   EXPECT_DOUBLE_EQ(session.Variables.GetVariable("Wiz"), 20);
   EXPECT_EQ(session.Variables.Find("Ti_")->RememberedText, "KALDERON Vardo");
 }
@@ -391,6 +392,67 @@ TEST_F(CalculationRunByMouse, OnePressShowsOneBoxHoweverManyRowsItSteps) {
   messages.RaisedErrors.clear();
   RunCalculation(session, engine);
   EXPECT_EQ(Boxes(), 1u);
+}
+
+// A tank after other kinds in Москва gives what it gives run fresh, entered
+// row by row or by mouse with the covering chosen last: from the region's
+// list, where Enter took the focus, or straight from the substance's row.
+TEST(CalculationRunAfterOtherKinds, ATanksResultDependsOnlyOnWhatItsGridShows) {
+  enum Entry { kRowByRow, kByMouseFromTheRegionsList, kByMouseFromTheSubstancesRow };
+  using Texts = std::map<std::string, std::string>;
+  const auto inMoscow = [](int kind, Texts texts) {  // Kdp derived unless typed
+    texts.insert({{"Tb", "80"}, {"QL", "40"}, {"Qf", "50"}, {"Rg_", "Московская область"}, {"Np_", "Москва"}});
+    HeadlessInputs in;
+    in.KindCode = kind;
+    in.Texts = std::move(texts);
+    in.Covering = "PELLORIT TK";
+    return in;
+  };
+  const struct {
+    std::vector<HeadlessInputs> Before;
+    Entry HowEntered;
+    const char* Kdp;  // what the tank's grid shows
+  } kCases[] = {
+      {{inMoscow(11111, {{"Dn", "60"}})}, kRowByRow, "1,1"},
+      {{inMoscow(11110, {{"Dn", "165"}})}, kRowByRow, "1,1"},
+      {{inMoscow(11110, {{"Dn", "76"}})}, kByMouseFromTheRegionsList, "1,1"},
+      {{inMoscow(11120, {{"Ms_", "Полипропилен"}, {"Dn", "110"}})}, kByMouseFromTheSubstancesRow, "1,1"},
+      {{inMoscow(11211, {{"Kdp", "1,3"}}), inMoscow(11111, {{"Dn", "60"}})}, kByMouseFromTheRegionsList, "1,3"}};
+  const Texts tank = {{"De", "1000"}, {"He", "2000"}, {"Tb", "80"}};
+  for (const auto& each : kCases) {
+    testing::RecordingMessageBoxes messages;
+    CalcSession session{messages};
+    CalculationEngine engine{session};
+    session.Engine = &engine;
+    session.Grid.cbRG.Items = RegionListItems();
+    for (const HeadlessInputs& kind : each.Before) {
+      PickCalcKind(session, kind.KindCode, [] {});
+      FillGrid(session, kind);
+      ASSERT_TRUE(RunCalculation(session, engine)) << kind.KindCode;
+    }
+    PickCalcKind(session, 11210, [] {});
+    const auto row = [&](const std::string& name) { return session.Variables.VariableRow(name); };
+    EXPECT_EQ(session.Grid.Cell(row("Kdp")), each.Kdp);
+    HeadlessInputs entered = inMoscow(11210, tank);
+    if (each.HowEntered == kRowByRow) FillGrid(session, entered);
+    for (const auto& [name, text] : each.HowEntered == kRowByRow ? Texts() : tank) {  // a click, then the value
+      session.FocusedEditor = nullptr;
+      SetGridRow(session, row(name));
+      session.Grid.SetCell(row(name), text);
+    }
+    if (each.HowEntered == kByMouseFromTheRegionsList) SGKeyPress(session, kKeyEnter);
+    if (each.HowEntered != kRowByRow) {
+      EditorEntered(session, session.Grid.cbTP);
+      session.Grid.cbTP.SelectText(entered.Covering);
+      cbTPChange(session);
+    }
+    ASSERT_TRUE(RunCalculation(session, engine));
+    entered.Texts["Kdp"] = each.Kdp;
+    HeadlessResult fresh = RunHeadless(entered);
+    for (const char* name : {"Kdp", "Ktr", "Zpl", "Wiz", "Egod"}) {
+      EXPECT_EQ(session.Variables.GetVariable(name), fresh.Values[name]) << name;
+    }
+  }
 }
 
 }  // namespace

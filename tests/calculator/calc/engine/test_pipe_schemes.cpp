@@ -302,7 +302,7 @@ TEST(PipeFreezeProtection, ThinnestStepThatHoldsOutTheRequiredTime) {
 }
 
 TEST(PipeEnergyEfficiency, AnnualCostOfTheGivenLayer) {
-  // 20 mm, no covering, Be 500, Z 4560, Ktr 5 %, Zpl 30000:
+  // 20 mm, no covering, Be 500, Z 4560, no region (Ktr 5 %, Zpl 30000):
   // ring Do^2 - Di^2 = 0.1^2 - 0.06^2 = 0.0064
   // Q1 = (0.0064 * pi / 4 + 0.02) * 0.54 = 0.0135143; Q2 = (0.1 pi + 1) * 1.1 = 1.4455752
   // V = 0.0064 * 1.1 * pi / 4 = 0.0055292; Q3 = 0.0020272; Q4 = (0.1 pi + 0.05) * 1.2 = 0.4369911
@@ -311,7 +311,7 @@ TEST(PipeEnergyEfficiency, AnnualCostOfTheGivenLayer) {
   // H = 500 * 3.6 * 4560 / 1e6 / 4.184 * 70 * 1.2 / 2.357261 = 69.9065
   // E = 69.9065 + 0.18 * 271.4017 = 118.7588 -> 118.76
   HeadlessInputs in = Given(PipeInputs(11110), "20");
-  in.Texts.insert({{"Z", "4560"}, {"Be", "500"}, {"Ktr", "5"}, {"Zpl", "30000"}});
+  in.Texts.insert({{"Z", "4560"}, {"Be", "500"}});
   in.Covering = "Без покрытия";
   HeadlessResult result = RunHeadless(in);
   EXPECT_DOUBLE_EQ(result.Values["Egod"], 118.76);
@@ -334,7 +334,7 @@ TEST(PipeEnergyEfficiency, ChosenCoveringAddsAWorkStepOutdoors) {
   // Outdoors the first covering offered is a product: at 20 mm the labour
   // factor is 2, Klab = 200.4955, E = 118.7588 + 0.18 * 100.2477 = 136.80.
   HeadlessInputs in = Given(PipeInputs(11120), "20");
-  in.Texts.insert({{"Z", "4560"}, {"Be", "500"}, {"Ktr", "5"}, {"Zpl", "30000"}});
+  in.Texts.insert({{"Z", "4560"}, {"Be", "500"}});
   in.Covering = "PELLORIT TK";
   EXPECT_DOUBLE_EQ(RunHeadless(in).Values["Egod"], 136.80);
 }

@@ -140,7 +140,7 @@ TEST(TankEnergyEfficiency, AnnualCostOfTheGivenLayer) {
   // H = 500 * 3.6 * 4560 / 1e6 / 4.184 * S * 70 * 1.1 / 1.101 = 1077.554
   // E = 1077.554 + 0.18 * 8408.197 = 2591.03
   HeadlessInputs in = TankInputs(11210);
-  in.Texts.insert({{"Z", "4560"}, {"Be", "500"}, {"Ktr", "5"}, {"Zpl", "30000"}});
+  in.Texts.insert({{"Z", "4560"}, {"Be", "500"}});
   in.Covering = "Без покрытия";
   HeadlessResult given = RunHeadless(Given(in, "40"));
   EXPECT_DOUBLE_EQ(given.Values["Egod"], 2591.03);

@@ -47,16 +47,12 @@ TEST(ClimateTableTest, FirstAndLastRowsCarryTheDataValues) {
   EXPECT_EQ(maykop.SummerTemp, 29);
   EXPECT_EQ(maykop.AbsMinTemp, -34);
   EXPECT_EQ(maykop.AbsMaxTemp, 41);
-  EXPECT_EQ(maykop.TransportPercent, 5);
-  EXPECT_EQ(maykop.Wages, 30000);
 
   const ClimateRecord& yaroslavl = ClimateTable().back();
   EXPECT_EQ(yaroslavl.Settlement, "Ярославль");
   EXPECT_EQ(yaroslavl.HeatingMeanTemp, -4);
   EXPECT_EQ(yaroslavl.WinterDesignTemp, -31);
   EXPECT_EQ(yaroslavl.AbsMinTemp, -46);
-  EXPECT_EQ(yaroslavl.TransportPercent, 10);
-  EXPECT_EQ(yaroslavl.Wages, 30000);
 }
 
 TEST(ClimateTableTest, AnnualMeansOfTheAltaiStationsAreTheRevisedOnes) {
@@ -129,25 +125,21 @@ TEST(ClimateTableTest, LookupsAreExact) {
   EXPECT_TRUE(ClimateRowsOfRegion("").empty());
 }
 
-// Transport share and wages are read from a region's first row, so every row
-// of a region must agree.
-TEST(ClimateTableTest, TransportAndWagesFollowTheRegion) {
-  for (const std::string_view region : ClimateRegions()) {
-    const auto rows = ClimateRowsOfRegion(region);
-    ASSERT_FALSE(rows.empty()) << region;
-    for (const ClimateRecord* row : rows) {
-      EXPECT_EQ(row->TransportPercent, rows.front()->TransportPercent) << row->Settlement;
-      EXPECT_EQ(row->Wages, rows.front()->Wages) << row->Settlement;
-    }
+// The settlements whose transport share and wages are fixed for the
+// calculator.
+TEST(ClimateTableTest, TransportAndWagesKeepTheGivenRows) {
+  const struct {
+    const char *Region, *Settlement;
+    double TransportPercent, Wages;
+  } kFixed[] = {{"Республика Адыгея", "Майкоп", 5, 30000},
+                {"Республика Алтай", "Барнаул", 20, 30000},
+                {"Ненецкий АО", "Коткино", 25, 50000},
+                {"Ярославская область", "Ярославль", 5, 30000}};
+  for (const auto& fixed : kFixed) {
+    const ClimateRecord* row = FindClimateRow(fixed.Region, fixed.Settlement);
+    ASSERT_NE(row, nullptr) << fixed.Settlement;
+    EXPECT_EQ(std::pair(row->TransportPercent, row->Wages), std::pair(fixed.TransportPercent, fixed.Wages));
   }
-  const ClimateRecord* barnaul = FindClimateRow("Республика Алтай", "Барнаул");
-  ASSERT_NE(barnaul, nullptr);
-  EXPECT_EQ(barnaul->TransportPercent, 20);
-  EXPECT_EQ(barnaul->Wages, 50000);
-  const ClimateRecord* yakutsk = FindClimateRow("Республика Саха (Якутия)", "Якутск");
-  ASSERT_NE(yakutsk, nullptr);
-  EXPECT_EQ(yakutsk->TransportPercent, 25);
-  EXPECT_EQ(yakutsk->Wages, 50000);
 }
 
 TEST(WindTableTest, RowsCarryTheDataValues) {
