@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -91,6 +92,8 @@ bool WriteAll(int fd, const std::string& bytes) {
 }
 
 }  // namespace
+
+void LetWritesFailPastTheSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
 bool FileExists(const std::string& path) {
   struct stat info {};

@@ -13,6 +13,12 @@
 
 namespace ovalto {
 
+// Makes a write past the process's file-size limit (ulimit -f) fail with
+// its own error, which every write here reports, instead of ending the
+// program with SIGXFSZ and taking the user's unsaved work with it. Called
+// once as a program starts.
+void LetWritesFailPastTheSizeLimit();
+
 bool FileExists(const std::string& path);
 
 // The whole file; nothing when it cannot be read.
