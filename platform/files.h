@@ -68,10 +68,10 @@ class FileReplacement {
   // Where the contents go; the file is open for writing as Descriptor().
   const std::string& TemporaryPath() const { return temporary_; }
   int Descriptor() const { return fd_; }
-  // Flushes the temporary file to the disk, gives it the group and the
-  // rights of the file it replaces and renames it over that file. Returns
-  // the reason of a failure (the temporary file is removed then), or
-  // nothing.
+  // Flushes the temporary file to the disk, gives it the owner, the group
+  // and the rights of the file it replaces and renames it over that file.
+  // Returns the reason of a failure (the temporary file is removed then),
+  // or nothing.
   std::optional<std::string> Finish();
   // The reason of a failure in `step`, from errno, naming the target when
   // it is reached through a link.
