@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sys/file.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -196,13 +198,23 @@ std::optional<std::string> FileReplacement::Start(const WritePlace& place) {
   target_ = place.Path;
   if (place.Refusal) return place.Refusal;
   if (std::optional<std::string> refusal = ReplaceRefusal(target_)) return Described(*refusal);
-  std::string pattern = FolderOf(target_) + "/" + kTemporaryPrefix + NameOf(target_) + kTemporaryMark + "XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  fd_ = ::mkstemp(name.data());
-  if (fd_ < 0) return Failure("создание временного файла");
-  temporary_ = name.data();
-  return std::nullopt;
+  const std::string pattern = FolderOf(target_) + "/" + kTemporaryPrefix + NameOf(target_) + kTemporaryMark + "XXXXXX";
+  // A clean-up may take the file between its making and its lock: then a
+  // new one is made. Where the file system has no locks the write goes on
+  // all the same.
+  for (int attempt = 0;; ++attempt) {
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    fd_ = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd_ < 0) return Failure("создание временного файла");
+    ::flock(fd_, LOCK_EX);
+    struct stat made {};
+    if (::fstat(fd_, &made) != 0 || made.st_nlink > 0 || attempt > 0) {
+      temporary_ = name.data();
+      return std::nullopt;
+    }
+    ::close(std::exchange(fd_, -1));
+  }
 }
 
 std::optional<std::string> FileReplacement::Finish() {
@@ -215,13 +227,15 @@ std::optional<std::string> FileReplacement::Finish() {
     if (std::optional<std::string> refusal = OwnershipRefusal(fd_, old)) failure = Described(*refusal);
   }
   if (!failure && ::fchmod(fd_, replaces ? (old.st_mode & 07777) : 0644) != 0) failure = Failure("права доступа");
-  const int fd = std::exchange(fd_, -1);
-  if (::close(fd) != 0 && !failure) failure = Failure("закрытие");
+  // Renamed while still open and locked: no clean-up takes it for a
+  // leftover in between. Its contents are on the disk already, so closing
+  // it has nothing more to report.
   if (!failure && ::rename(temporary_.c_str(), target_.c_str()) != 0) failure = Failure("переименование");
   if (failure) {
     Discard();
     return failure;
   }
+  ::close(std::exchange(fd_, -1));
   temporary_.clear();
   // The rename itself reaches the disk only with its folder.
   const int folder = ::open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY);
@@ -243,8 +257,8 @@ std::string FileReplacement::Described(const std::string& reason) const {
 }
 
 void FileReplacement::Discard() {
-  if (fd_ >= 0) ::close(std::exchange(fd_, -1));
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  if (fd_ >= 0) ::close(std::exchange(fd_, -1));
   temporary_.clear();
 }
 
@@ -270,6 +284,15 @@ std::optional<std::string> TemporaryFileTarget(const std::string& name) {
     if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return std::nullopt;
   }
   return name.substr(prefix.size(), markAt - prefix.size());
+}
+
+void RemoveLeftoverTemporary(const std::string& path) {
+  // Not blocking on a pipe that carries the name.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) return;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(path.c_str());
+  ::close(fd);
 }
 
 FileContents ContentsOf(const std::string& path) {

@@ -51,7 +51,9 @@ WritePlace PlaceToWrite(const std::string& path);
 
 // A file written under a temporary name beside where a write lands, which
 // takes that file's place only when it is complete. One never finished is
-// removed with the object, so no part of a file is ever left.
+// removed with the object, so no part of a file is ever left. The temporary
+// file is locked until it has its place, so that a clean-up after a killed
+// write (RemoveLeftoverTemporary) never takes one still being written.
 class FileReplacement {
  public:
   FileReplacement() = default;
@@ -96,6 +98,10 @@ std::optional<std::string> ReplaceFileAtomically(const WritePlace& place, const 
 // The file that a temporary file of a FileReplacement named `name` was to
 // replace, as a name in the same folder; nothing for any other name.
 std::optional<std::string> TemporaryFileTarget(const std::string& name);
+
+// Removes the temporary file at `path` unless a FileReplacement is writing
+// it: what a killed write left.
+void RemoveLeftoverTemporary(const std::string& path);
 
 // What a file held when it was read, to tell whether another copy of the
 // program wrote it since. The bytes themselves: the file's times are coarse
