@@ -68,7 +68,7 @@ bool InGroup(uid_t user, gid_t group) {
   return std::find(groups.begin(), groups.end(), group) != groups.end();
 }
 
-std::string OutsideGroup(const char* step, uid_t user, gid_t group, const char* consequence) {
+std::string OutsideGroup(const char* step, uid_t user, gid_t group, const std::string& consequence) {
   const std::string who = UserName(user);
   const std::string name = GroupName(group);
   return std::string(step) + ": нет доступа — пользователь " + who + " не входит в группу файла " + name + ", " +
@@ -95,7 +95,8 @@ std::optional<std::string> OwnershipRefusal(int fd, const struct stat& old) {
     return OutsideGroup("группа файла", now.st_uid, old.st_gid, "и новый файл её не получит");
   if (now.st_uid != old.st_uid && (owner & ~(InGroup(old.st_uid, now.st_gid) ? group : others)) != 0)
     return OutsideGroup("владелец файла", old.st_uid, now.st_gid,
-                        "а новый файл станет файлом того, кто его записал, и закроется для прежнего владельца");
+                        "а новый файл станет файлом пользователя " + UserName(now.st_uid) +
+                            ", и прежний владелец потеряет к нему доступ");
   return std::nullopt;
 }
 
