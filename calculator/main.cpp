@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "files.h"
 #include "main_window.h"
 #include "qt_message_box.h"
 #include "qt_shell.h"
@@ -8,6 +9,7 @@
 #include "qt_user_data.h"
 
 int main(int argc, char** argv) {
+  ovalto::LetWritesFailPastTheSizeLimit();
   QApplication application(argc, argv);
   // The application's name, not its display name: that would be appended to
   // every window caption.

@@ -27,6 +27,7 @@
 #include "tables/climate_tables.h"
 #include "tool_button.h"
 #include "window_geometry.h"
+#include "workbook/workbook_file_name.h"
 
 namespace ovalto {
 
@@ -223,6 +224,8 @@ void TfMain::FormShow() {
   openProject_.reset();
   projectContext_ = -1;
   pnM->PlaceCreditAndAbout();
+  // The projects file's own leftovers go as the file is read.
+  RemoveLeftoverWorkbookTemporaries(programFolder_.toStdString());
   catalogues_ = LoadPrices(services_.Messages);
   ShowDocumentButtons();
   projects_.SetFolder(programFolder_.toStdString());

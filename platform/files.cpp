@@ -6,7 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sys/file.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -51,18 +55,49 @@ std::optional<std::string> ReplaceRefusal(const std::string& path) {
   return "нет прав на запись в файл (владелец " + UserName(info.st_uid) + ", группа " + GroupName(info.st_gid) + ")";
 }
 
-// mkstemp gives the new file the user's own group. The old file's group
-// goes over to it, or the other members of a shared folder's group could
-// no longer write the file. A user outside that group cannot give it; then
-// the write goes on only when the group loses no right that all others have
-// not. Fails with errno set.
-bool KeepGroup(int fd, const struct stat& old) {
+bool InGroup(uid_t user, gid_t group) {
+  const passwd* entry = ::getpwuid(user);
+  if (!entry) return false;
+  const std::string name = entry->pw_name;
+  const gid_t primary = entry->pw_gid;
+  if (primary == group) return true;
+  int count = 0;
+  ::getgrouplist(name.c_str(), primary, nullptr, &count);
+  std::vector<gid_t> groups(static_cast<size_t>(count));
+  if (::getgrouplist(name.c_str(), primary, groups.data(), &count) < 0) return false;
+  return std::find(groups.begin(), groups.end(), group) != groups.end();
+}
+
+std::string OutsideGroup(const char* step, uid_t user, gid_t group, const std::string& consequence) {
+  const std::string who = UserName(user);
+  const std::string name = GroupName(group);
+  return std::string(step) + ": нет доступа — пользователь " + who + " не входит в группу файла " + name + ", " +
+         consequence + "; смените группу файла или включите пользователя " + who + " в группу " + name;
+}
+
+// mkstemp makes the new file the user's, in the user's own group. The old
+// file's owner and group go over to it where the user may give them (root
+// both, a member of the old group that group), so that its owner and the
+// other members of a shared folder's group write it as before. Where one
+// cannot be given, the write goes on only when no one loses a right: the
+// group's members none that all others have not, the owner none that the
+// file's group or all others, whichever the owner then falls under, have
+// not. Returns why the write may not go on.
+std::optional<std::string> OwnershipRefusal(int fd, const struct stat& old) {
   struct stat now {};
-  if (::fstat(fd, &now) != 0) return false;
-  if (now.st_gid == old.st_gid || ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0) return true;
+  if (::fstat(fd, &now) != 0) return SystemErrorText(errno);
+  if (now.st_uid != old.st_uid && ::fchown(fd, old.st_uid, static_cast<gid_t>(-1)) == 0) now.st_uid = old.st_uid;
+  if (now.st_gid != old.st_gid && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0) now.st_gid = old.st_gid;
+  const mode_t owner = (old.st_mode >> 6) & 07;
   const mode_t group = (old.st_mode >> 3) & 07;
   const mode_t others = old.st_mode & 07;
-  return (group & ~others) == 0;
+  if (now.st_gid != old.st_gid && (group & ~others) != 0)
+    return OutsideGroup("группа файла", now.st_uid, old.st_gid, "и новый файл её не получит");
+  if (now.st_uid != old.st_uid && (owner & ~(InGroup(old.st_uid, now.st_gid) ? group : others)) != 0)
+    return OutsideGroup("владелец файла", old.st_uid, now.st_gid,
+                        "а новый файл станет файлом пользователя " + UserName(now.st_uid) +
+                            ", и прежний владелец потеряет к нему доступ");
+  return std::nullopt;
 }
 
 // What the link `path` holds; nothing when it is no link.
@@ -116,6 +151,8 @@ bool WriteAll(int fd, const std::string& bytes) {
 
 }  // namespace
 
+void LetWritesFailPastTheSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
+
 bool FileExists(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
@@ -167,13 +204,23 @@ std::optional<std::string> FileReplacement::Start(const WritePlace& place) {
   target_ = place.Path;
   if (place.Refusal) return place.Refusal;
   if (std::optional<std::string> refusal = ReplaceRefusal(target_)) return Described(*refusal);
-  std::string pattern = FolderOf(target_) + "/" + kTemporaryPrefix + NameOf(target_) + kTemporaryMark + "XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  fd_ = ::mkstemp(name.data());
-  if (fd_ < 0) return Failure("создание временного файла");
-  temporary_ = name.data();
-  return std::nullopt;
+  const std::string pattern = FolderOf(target_) + "/" + kTemporaryPrefix + NameOf(target_) + kTemporaryMark + "XXXXXX";
+  // A clean-up may take the file between its making and its lock: then a
+  // new one is made. Where the file system has no locks the write goes on
+  // all the same.
+  for (int attempt = 0;; ++attempt) {
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    fd_ = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd_ < 0) return Failure("создание временного файла");
+    ::flock(fd_, LOCK_EX);
+    struct stat made {};
+    if (::fstat(fd_, &made) != 0 || made.st_nlink > 0 || attempt > 0) {
+      temporary_ = name.data();
+      return std::nullopt;
+    }
+    ::close(std::exchange(fd_, -1));
+  }
 }
 
 std::optional<std::string> FileReplacement::Finish() {
@@ -182,15 +229,19 @@ std::optional<std::string> FileReplacement::Finish() {
   // mkstemp makes the file private; the new file keeps the old one's rights.
   struct stat old {};
   const bool replaces = ::stat(target_.c_str(), &old) == 0;
-  if (!failure && replaces && !KeepGroup(fd_, old)) failure = Failure("группа файла");
+  if (!failure && replaces) {
+    if (std::optional<std::string> refusal = OwnershipRefusal(fd_, old)) failure = Described(*refusal);
+  }
   if (!failure && ::fchmod(fd_, replaces ? (old.st_mode & 07777) : 0644) != 0) failure = Failure("права доступа");
-  const int fd = std::exchange(fd_, -1);
-  if (::close(fd) != 0 && !failure) failure = Failure("закрытие");
+  // Renamed while still open and locked: no clean-up takes it for a
+  // leftover in between. Its contents are on the disk already, so closing
+  // it has nothing more to report.
   if (!failure && ::rename(temporary_.c_str(), target_.c_str()) != 0) failure = Failure("переименование");
   if (failure) {
     Discard();
     return failure;
   }
+  ::close(std::exchange(fd_, -1));
   temporary_.clear();
   // The rename itself reaches the disk only with its folder.
   const int folder = ::open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY);
@@ -212,8 +263,8 @@ std::string FileReplacement::Described(const std::string& reason) const {
 }
 
 void FileReplacement::Discard() {
-  if (fd_ >= 0) ::close(std::exchange(fd_, -1));
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  if (fd_ >= 0) ::close(std::exchange(fd_, -1));
   temporary_.clear();
 }
 
@@ -239,6 +290,15 @@ std::optional<std::string> TemporaryFileTarget(const std::string& name) {
     if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return std::nullopt;
   }
   return name.substr(prefix.size(), markAt - prefix.size());
+}
+
+void RemoveLeftoverTemporary(const std::string& path) {
+  // Not blocking on a pipe that carries the name.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) return;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(path.c_str());
+  ::close(fd);
 }
 
 FileContents ContentsOf(const std::string& path) {

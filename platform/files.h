@@ -13,6 +13,12 @@
 
 namespace ovalto {
 
+// Makes a write past the process's file-size limit (ulimit -f) fail with
+// its own error, which every write here reports, instead of ending the
+// program with SIGXFSZ and taking the user's unsaved work with it. Called
+// once as a program starts.
+void LetWritesFailPastTheSizeLimit();
+
 bool FileExists(const std::string& path);
 
 // The whole file; nothing when it cannot be read.
@@ -41,7 +47,9 @@ WritePlace PlaceToWrite(const std::string& path);
 
 // A file written under a temporary name beside where a write lands, which
 // takes that file's place only when it is complete. One never finished is
-// removed with the object, so no part of a file is ever left.
+// removed with the object, so no part of a file is ever left. The temporary
+// file is locked until it has its place, so that a clean-up after a killed
+// write (RemoveLeftoverTemporary) never takes one still being written.
 class FileReplacement {
  public:
   FileReplacement() = default;
@@ -58,10 +66,10 @@ class FileReplacement {
   // Where the contents go; the file is open for writing as Descriptor().
   const std::string& TemporaryPath() const { return temporary_; }
   int Descriptor() const { return fd_; }
-  // Flushes the temporary file to the disk, gives it the group and the
-  // rights of the file it replaces and renames it over that file. Returns
-  // the reason of a failure (the temporary file is removed then), or
-  // nothing.
+  // Flushes the temporary file to the disk, gives it the owner, the group
+  // and the rights of the file it replaces and renames it over that file.
+  // Returns the reason of a failure (the temporary file is removed then),
+  // or nothing.
   std::optional<std::string> Finish();
   // The reason of a failure in `step`, from errno, naming the target when
   // it is reached through a link.
@@ -86,6 +94,10 @@ std::optional<std::string> ReplaceFileAtomically(const WritePlace& place, const 
 // The file that a temporary file of a FileReplacement named `name` was to
 // replace, as a name in the same folder; nothing for any other name.
 std::optional<std::string> TemporaryFileTarget(const std::string& name);
+
+// Removes the temporary file at `path` unless a FileReplacement is writing
+// it: what a killed write left.
+void RemoveLeftoverTemporary(const std::string& path);
 
 // What a file held when it was read, to tell whether another copy of the
 // program wrote it since. The bytes themselves: the file's times are coarse

@@ -1,8 +1,10 @@
 #include "qt_user_data.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <QTemporaryDir>
 
 #include "damaged_copy.h"
 #include "files.h"
@@ -15,17 +17,42 @@ const QString kSection = QStringLiteral("SoftWare");
 
 QString Key(const std::string& name) { return kSection + QLatin1Char('/') + QString::fromStdString(name); }
 
-// Whether QSettings reads every line of `bytes`: it drops a line that is no
-// comment, section or "name=value", and text that is not UTF-8.
+// A file of more lines than this is not looked at line by line: it is kept
+// beside before a write whatever it holds.
+constexpr int kLinesChecked = 256;
+
+// What QSettings reads from `bytes`, laid down as the file `path`.
+QVariantMap ReadBack(const QByteArray& bytes, const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return {};
+  file.close();
+  const QSettings settings(path, QSettings::IniFormat);
+  QVariantMap values;
+  for (const QString& key : settings.allKeys()) values.insert(key, settings.value(key));
+  return values;
+}
+
+// Whether a write through QSettings would keep all that `bytes` hold. It
+// writes again what it read, so a line is lost when QSettings reads the
+// same without it: a comment, a line it cannot read, a value that a later
+// one of the same name hides. Text that is not UTF-8 it reads, and writes,
+// otherwise than it stands.
 bool ReadsWhole(const QByteArray& bytes) {
   QStringDecoder utf8(QStringDecoder::Utf8);
   const QString text = utf8(bytes);
   if (utf8.hasError()) return false;
-  for (const QString& line : text.split(QLatin1Char('\n'))) {
-    const QString trimmed = line.trimmed();
-    if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char(';')) || trimmed.startsWith(QLatin1Char('#'))) continue;
-    if (trimmed.startsWith(QLatin1Char('[')) ? !trimmed.endsWith(QLatin1Char(']'))
-                                             : !trimmed.contains(QLatin1Char('=')))
+  QList<QByteArray> lines = bytes.split('\n');
+  if (lines.size() > kLinesChecked) return false;
+  const QTemporaryDir folder;
+  if (!folder.isValid()) return false;
+  const QVariantMap whole = ReadBack(bytes, folder.filePath(QStringLiteral("whole.ini")));
+  for (qsizetype at = 0; at < lines.size(); ++at) {
+    if (lines[at].trimmed().isEmpty()) continue;
+    QList<QByteArray> others = lines;
+    others.removeAt(at);
+    // A name of its own for every read: QSettings keeps what it read of a
+    // file as long as the file's size and time look the same.
+    if (ReadBack(others.join('\n'), folder.filePath(QString::number(at) + QStringLiteral(".ini"))) == whole)
       return false;
   }
   return true;

@@ -3,12 +3,14 @@
 #include <xlsxwriter.h>
 
 #include <locale.h>
+#include <sys/resource.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
-#include <vector>
 
 #include "system_error.h"
 #include "xlsx_parts_check.h"
@@ -79,25 +81,26 @@ class CNumbersOnThisThread {
 
 // The library lays each part out in a temporary file in `folder` first and
 // tells neither that a write of it failed nor why: its later calls clear
-// errno. What failed the write stays (a full disk, a quota, the limit of a
-// file's size), so a write of the same kind in the same folder fails with
-// the same error. Nothing when that write succeeds.
+// errno. What failed the write stays, and shows without a write: the
+// folder's rights, the room left on its disk, the limit of a file's size.
+// A part takes at most kPartRoom; less room, or a lower limit, is the
+// reason, the smaller of the two as it ends a growing write first. Nothing
+// when none of them is.
 std::optional<int> TemporaryWriteError(const std::string& folder) {
-  constexpr size_t kPiece = 1 << 20;
-  constexpr int kPieces = 64;
-  std::string name = folder + "/.ovalto-temp-probe-XXXXXX";
-  const int fd = ::mkstemp(name.data());
-  if (fd < 0) return errno;
-  ::unlink(name.c_str());
-  const std::vector<char> zeros(kPiece);
-  std::optional<int> error;
-  for (size_t written = 0; !error && written < kPiece * kPieces;) {
-    const ssize_t length = ::write(fd, zeros.data(), zeros.size());
-    if (length < 0 && errno != EINTR) error = errno;
-    if (length > 0) written += static_cast<size_t>(length);
+  constexpr unsigned long long kPartRoom = 64ull << 20;
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) return errno;
+  unsigned long long room = kPartRoom;
+  struct statvfs disk {};
+  if (::statvfs(folder.c_str(), &disk) == 0) {
+    // Some file systems count no file entries at all.
+    const bool noEntries = disk.f_files != 0 && disk.f_favail == 0;
+    room = noEntries ? 0 : static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize;
   }
-  ::close(fd);
-  return error;
+  unsigned long long limit = kPartRoom;
+  rlimit size {};
+  if (::getrlimit(RLIMIT_FSIZE, &size) == 0 && size.rlim_cur != RLIM_INFINITY) limit = size.rlim_cur;
+  if (std::min(room, limit) >= kPartRoom) return std::nullopt;
+  return limit < room ? EFBIG : ENOSPC;
 }
 
 }  // namespace

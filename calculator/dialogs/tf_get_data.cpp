@@ -74,8 +74,8 @@ void TfGetData::FormShow() {
   const int width = SGD_->viewport()->width();
   SGD_->setColumnWidth(0, width / 3);
   SGD_->setColumnWidth(1, width - width / 3 - 6);
-  const UserDataValues values = ReadUserDataValues(store_);
-  for (int row = 0; row < kUserDataRowCount; ++row) SGD_->item(row, 1)->setText(QString::fromStdString(values[row]));
+  shown_ = ReadUserDataValues(store_);
+  for (int row = 0; row < kUserDataRowCount; ++row) SGD_->item(row, 1)->setText(QString::fromStdString(shown_[row]));
   SGD_->setFocus();
   SGD_->setCurrentCell(0, 1);
 }
@@ -89,7 +89,7 @@ UserDataValues TfGetData::Values() const {
 void TfGetData::bbOKClick() {
   // Leaving the cell hands a text still being typed to the grid.
   SGD_->setCurrentIndex(QModelIndex());
-  WriteUserDataValues(store_, Values());
+  WriteUserDataChanges(store_, shown_, Values());
   bbOKTag_ = 1;
   accept();
 }

@@ -33,6 +33,7 @@ class TfGetData : public QDialog {
   void FormShow();
 
   UserDataStore& store_;
+  UserDataValues shown_;  // as read when the dialog opened
   QTableWidget* SGD_ = nullptr;
   QToolButton* bbOK_ = nullptr;
   QToolButton* bbOtm_ = nullptr;

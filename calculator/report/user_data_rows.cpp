@@ -8,8 +8,10 @@ UserDataValues ReadUserDataValues(const UserDataStore& store) {
   return values;
 }
 
-void WriteUserDataValues(UserDataStore& store, const UserDataValues& values) {
-  for (int row = 0; row < kUserDataRowCount; ++row) store.Write(kUserDataFields[row].Name, values[row]);
+void WriteUserDataChanges(UserDataStore& store, const UserDataValues& shown, const UserDataValues& values) {
+  for (int row = 0; row < kUserDataRowCount; ++row) {
+    if (values[row] != shown[row]) store.Write(kUserDataFields[row].Name, values[row]);
+  }
 }
 
 }  // namespace ovalto

@@ -17,7 +17,9 @@ using UserDataValues = std::array<std::string, kUserDataRowCount>;
 
 // A value that was never written reads as empty.
 UserDataValues ReadUserDataValues(const UserDataStore& store);
-// Writes all six, empty ones as empty texts.
-void WriteUserDataValues(UserDataStore& store, const UserDataValues& values);
+// Writes the values that differ from those `shown` to the user, empty ones
+// as empty texts: a value that another copy of the program wrote meanwhile
+// stays unless the user changed it here too.
+void WriteUserDataChanges(UserDataStore& store, const UserDataValues& shown, const UserDataValues& values);
 
 }  // namespace ovalto

@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include "desktop_folder.h"
+#include "files.h"
 #include "payload_resource.h"
 #include "qt_translations.h"
 #include "qt_user_data.h"
@@ -18,6 +19,7 @@ constexpr int kPauseMs = 1500;
 }  // namespace
 
 int main(int argc, char** argv) {
+  ovalto::LetWritesFailPastTheSizeLimit();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Установка программы Ovalto 4"));
   QFont font = QApplication::font();

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <filesystem>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -88,30 +89,16 @@ TEST_F(FilesTest, ALinkStaysALinkAndTheFileItLeadsToIsReplaced) {
       << "no temporary file is left";
 }
 
-// A folder shared by a group: a member's save leaves a file the other
-// members may write as before, and one who may not is told why.
-TEST_F(FilesTest, AReplacedFileKeepsItsGroupAndARefusalNamesItsReason) {
-  ASSERT_EQ(::geteuid(), 0u) << "needs root to give the file another group and to write as another user";
-  constexpr gid_t kSharedGroup = 54321;
-  constexpr uid_t kOutsider = 54322;
-  ASSERT_FALSE(ReplaceFileAtomically(path_, "old"));
-  ASSERT_EQ(::chown(path_.c_str(), 0, kSharedGroup), 0);
-  ASSERT_EQ(::chmod(path_.c_str(), 0664), 0);
-  ASSERT_FALSE(ReplaceFileAtomically(path_, "new"));
-  struct stat info {};
-  ASSERT_EQ(::stat(path_.c_str(), &info), 0);
-  EXPECT_EQ(info.st_gid, kSharedGroup);
-  EXPECT_EQ(info.st_mode & 07777, 0664u);
-
-  ASSERT_EQ(::chmod(folder_.c_str(), 0777), 0);
+// What a write of `path` as the user `user` in `groups` gives: its refusal,
+// or "written".
+std::string WriteAs(uid_t user, const std::vector<gid_t>& groups, const std::string& path) {
   int pipe[2];
-  ASSERT_EQ(::pipe(pipe), 0);
-  const pid_t outsider = ::fork();
-  ASSERT_GE(outsider, 0);
-  if (outsider == 0) {
+  if (::pipe(pipe) != 0) return "no pipe";
+  const pid_t writer = ::fork();
+  if (writer == 0) {
     std::string reason = "could not become another user";
-    if (::setgroups(0, nullptr) == 0 && ::setgid(kOutsider) == 0 && ::setuid(kOutsider) == 0)
-      reason = ReplaceFileAtomically(path_, "outsider's").value_or("written");
+    if (::setgroups(groups.size(), groups.data()) == 0 && ::setgid(user) == 0 && ::setuid(user) == 0)
+      reason = ReplaceFileAtomically(path, "another user's").value_or("written");
     ::write(pipe[1], reason.data(), reason.size());
     ::_exit(0);
   }
@@ -120,9 +107,52 @@ TEST_F(FilesTest, AReplacedFileKeepsItsGroupAndARefusalNamesItsReason) {
   char buffer[256];
   for (ssize_t length; (length = ::read(pipe[0], buffer, sizeof buffer)) > 0;) reason.append(buffer, length);
   ::close(pipe[0]);
-  ::waitpid(outsider, nullptr, 0);
-  EXPECT_EQ(reason, "нет прав на запись в файл (владелец root, группа 54321)");
-  EXPECT_EQ(ReadWholeFile(path_), "new");
+  ::waitpid(writer, nullptr, 0);
+  return reason;
+}
+
+// A folder shared by a group: a save by root or by a member leaves a file
+// its owner and the other members may write as before, and one who may not
+// is told why.
+TEST_F(FilesTest, AReplacedFileKeepsItsGroupAndARefusalNamesItsReason) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the file other owners and groups and to write as other users";
+  constexpr gid_t kGroup = 54321;
+  constexpr uid_t kOwner = 54322;  // not in the group
+  constexpr uid_t kMember = 54323;
+  ASSERT_FALSE(ReplaceFileAtomically(path_, "old"));
+  ASSERT_EQ(::chown(path_.c_str(), kOwner, kGroup), 0);
+  ASSERT_EQ(::chmod(path_.c_str(), 0664), 0);
+  ASSERT_FALSE(ReplaceFileAtomically(path_, "new"));
+  struct stat info {};
+  ASSERT_EQ(::stat(path_.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, kOwner);
+  EXPECT_EQ(info.st_gid, kGroup);
+  EXPECT_EQ(info.st_mode & 07777, 0664u);
+
+  ASSERT_EQ(::chmod(folder_.c_str(), 0777), 0);
+  const struct {
+    uid_t Writer;
+    std::vector<gid_t> Groups;
+    uid_t Owner;
+    mode_t Mode;
+    std::string Refusal;
+  } cases[] = {
+      {kOwner, {}, 0, 0664, "нет прав на запись в файл (владелец root, группа 54321)"},
+      {kOwner, {}, kOwner, 0660,
+       "группа файла: нет доступа — пользователь 54322 не входит в группу файла 54321, и новый файл её не получит; "
+       "смените группу файла или включите пользователя 54322 в группу 54321"},
+      {kMember, {kGroup}, kOwner, 0660,
+       "владелец файла: нет доступа — пользователь 54322 не входит в группу файла 54321, а новый файл станет файлом "
+       "пользователя 54323, и прежний владелец потеряет к нему доступ; смените группу файла или включите пользователя "
+       "54322 в группу 54321"},
+  };
+  for (const auto& write : cases) {
+    ASSERT_EQ(::chown(path_.c_str(), write.Owner, kGroup), 0);
+    ASSERT_EQ(::chmod(path_.c_str(), write.Mode), 0);
+    EXPECT_EQ(WriteAs(write.Writer, write.Groups, path_), write.Refusal) << write.Writer;
+    EXPECT_EQ(ReadWholeFile(path_), "new");
+    EXPECT_EQ(FileCount(), 1u);
+  }
 }
 
 TEST_F(FilesTest, AProcessKilledWhileWritingLeavesTheOldFileOrTheNewOneWhole) {

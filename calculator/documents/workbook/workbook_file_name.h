@@ -15,4 +15,9 @@ std::string WorkbookFileName(DocumentKind kind, const std::string& projectNumber
 // programFolder ends with a separator.
 std::string WorkbookPath(const std::string& programFolder, DocumentKind kind, const std::string& projectNumber);
 
+// Removes from the program's folder the temporary files that killed writes
+// of workbooks left (".Ведомость.П-1.xlsx.ovalto-temp-XXXXXX"), and no file
+// of any other name nor one a write of another copy is making now.
+void RemoveLeftoverWorkbookTemporaries(const std::string& programFolder);
+
 }  // namespace ovalto

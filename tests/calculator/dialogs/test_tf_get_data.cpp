@@ -53,15 +53,22 @@ TEST_F(TfGetDataTest, ApplyKeepsTheTextStillBeingTyped) {
   EXPECT_EQ(dialog.bbOKTag(), 1);
   EXPECT_EQ(store.Values["Компания"], "Cold & <Co>");
   EXPECT_EQ(store.Values["Фамилия"], "Иванов И.И.");
-  EXPECT_EQ(store.Values.size(), 6u);
   EXPECT_EQ(dialog.Values()[0], "Cold & <Co>");
 }
 
-TEST_F(TfGetDataTest, SixEmptyValuesAreAppliedAsEmptyTexts) {
-  for (int row = 0; row < 6; ++row) dialog.SGD()->item(row, 1)->setText(QString());
+// Two copies of the program share the settings: each writes what its user
+// changed, not what it read on opening.
+TEST_F(TfGetDataTest, ApplyWritesOnlyWhatTheUserChangedHere) {
+  TfGetData other{store};
+  other.show();
+  QApplication::processEvents();
+  dialog.SGD()->item(0, 1)->setText(QStringLiteral("A Corp"));
   dialog.bbOKClick();
-  ASSERT_EQ(store.Values.size(), 6u);
-  for (const auto& [name, value] : store.Values) EXPECT_EQ(value, "") << name;
+  other.SGD()->item(3, 1)->setText(QStringLiteral("765-43-21"));
+  other.bbOKClick();
+  EXPECT_EQ(store.Values["Компания"], "A Corp");
+  EXPECT_EQ(store.Values["Телефон"], "765-43-21");
+  EXPECT_EQ(store.Values.size(), 3u);
 }
 
 TEST_F(TfGetDataTest, CancellingOrClosingWritesNothing) {

@@ -1,10 +1,8 @@
 #include "setup_test_support.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -82,23 +80,6 @@ void ExpectSameFiles(const fs::path& expected, const fs::path& installed) {
     EXPECT_TRUE(ReadText(item.path()) == ReadText(copy)) << copy << " differs from what was packed";
   }
   EXPECT_GT(files, 3);
-}
-
-FileSizeLimit::FileSizeLimit(std::uint64_t bytes) {
-  struct rlimit limit {};
-  getrlimit(RLIMIT_FSIZE, &limit);
-  savedCurrent_ = limit.rlim_cur;
-  savedHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-  limit.rlim_cur = bytes;
-  setrlimit(RLIMIT_FSIZE, &limit);
-}
-
-FileSizeLimit::~FileSizeLimit() {
-  struct rlimit limit {};
-  getrlimit(RLIMIT_FSIZE, &limit);
-  limit.rlim_cur = savedCurrent_;
-  setrlimit(RLIMIT_FSIZE, &limit);
-  std::signal(SIGXFSZ, savedHandler_);
 }
 
 std::string ValidateDesktopFile(const fs::path& file) {

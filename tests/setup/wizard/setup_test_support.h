@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "file_size_limit.h"
 #include "installation.h"
 
 namespace setup::test {
@@ -33,16 +34,7 @@ void WriteText(const std::filesystem::path& path, const std::string& text);
 // Every file below expected (by relative name) equals its copy below installed.
 void ExpectSameFiles(const std::filesystem::path& expected, const std::filesystem::path& installed);
 
-// While it lives, no file may grow beyond the limit: a disk that fills up at that size.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(std::uint64_t bytes);
-  ~FileSizeLimit();
-
- private:
-  std::uint64_t savedCurrent_;
-  void (*savedHandler_)(int);
-};
+using ovalto::testing::FileSizeLimit;
 
 // The output of desktop-file-validate for a file; "skip" when the tool is not installed.
 std::string ValidateDesktopFile(const std::filesystem::path& file);
