@@ -3,11 +3,9 @@
 // reported, leaves nothing behind and makes the run fail.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
-
+#include "file_size_limit.h"
 #include "messages.h"
 #include "tunzip.h"
 #include "unzip_test_support.h"
@@ -130,15 +128,10 @@ TEST_F(WalkTest, AFullDiskIsAFailureNotASilentSuccess) {
 TEST_F(WalkTest, AWriteThatFailsHalfWayLeavesNothing) {
   Prepare(MakeZip({{"big.bin", Bytes(50000, 7)}, {"small.txt", TextBytes("ok")}}));
   // The system refuses to let a file grow past 1000 bytes, as a full disk would.
-  struct rlimit saved {};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit limited = saved;
-  limited.rlim_cur = 1000;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-  const int result = Run();
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previousHandler);
+  const int result = [this] {
+    const ovalto::testing::FileSizeLimit limit(1000);
+    return Run();
+  }();
 
   EXPECT_EQ(result, -kMsgErrorWriting);
   EXPECT_EQ(Codes(), std::vector<int>{kMsgErrorWriting});
