@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string_view>
@@ -292,13 +293,18 @@ std::optional<std::string> TemporaryFileTarget(const std::string& name) {
   return name.substr(prefix.size(), markAt - prefix.size());
 }
 
-void RemoveLeftoverTemporary(const std::string& path) {
-  // Not blocking on a pipe that carries the name.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-  if (fd < 0) return;
-  struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(path.c_str());
-  ::close(fd);
+void RemoveLeftoverTemporaries(const std::string& folder, const std::function<bool(const std::string&)>& ofTarget) {
+  for (const std::string& name : NamesIn(folder)) {
+    const std::optional<std::string> target = TemporaryFileTarget(name);
+    if (!target || !ofTarget(*target)) continue;
+    // Not blocking on a pipe that carries the name.
+    const std::string path = folder + name;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) continue;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(path.c_str());
+    ::close(fd);
+  }
 }
 
 FileContents ContentsOf(const std::string& path) {

@@ -7,6 +7,7 @@
 // (PlaceToWrite tells which links a write, and ContentsOf, follows).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,7 +50,7 @@ WritePlace PlaceToWrite(const std::string& path);
 // takes that file's place only when it is complete. One never finished is
 // removed with the object, so no part of a file is ever left. The temporary
 // file is locked until it has its place, so that a clean-up after a killed
-// write (RemoveLeftoverTemporary) never takes one still being written.
+// write (RemoveLeftoverTemporaries) never takes one still being written.
 class FileReplacement {
  public:
   FileReplacement() = default;
@@ -95,9 +96,10 @@ std::optional<std::string> ReplaceFileAtomically(const WritePlace& place, const 
 // replace, as a name in the same folder; nothing for any other name.
 std::optional<std::string> TemporaryFileTarget(const std::string& name);
 
-// Removes the temporary file at `path` unless a FileReplacement is writing
-// it: what a killed write left.
-void RemoveLeftoverTemporary(const std::string& path);
+// Removes what killed writes left in `folder` (a folder with a separator):
+// the temporary files of the targets `ofTarget` names, but none that a
+// FileReplacement is writing now.
+void RemoveLeftoverTemporaries(const std::string& folder, const std::function<bool(const std::string&)>& ofTarget);
 
 // What a file held when it was read, to tell whether another copy of the
 // program wrote it since. The bytes themselves: the file's times are coarse

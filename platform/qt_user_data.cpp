@@ -73,6 +73,8 @@ void IniUserDataStore::Write(const std::string& name, const std::string& value) 
   if (!KeptWhole()) return;
   QSettings settings(path_, QSettings::IniFormat);
   settings.setValue(Key(name), QString::fromStdString(value));
+  settings.sync();
+  written_ = ReadWholeFile(PlaceToWrite(path_.toStdString()).Path);
 }
 
 bool IniUserDataStore::KeptWhole() {
@@ -80,7 +82,7 @@ bool IniUserDataStore::KeptWhole() {
   if (!FileExists(path)) return true;
   const std::string place = PlaceToWrite(path).Path;
   const std::optional<std::string> bytes = ReadWholeFile(place);
-  if (bytes && ReadsWhole(QByteArray::fromStdString(*bytes))) return true;
+  if (bytes && (bytes == written_ || ReadsWhole(QByteArray::fromStdString(*bytes)))) return true;
   const DamagedCopy copy = bytes ? KeepDamagedCopy(place, *bytes) : DamagedCopy{{}, "файл не читается"};
   std::string message = "Файл \"" + path + "\" прочитан не полностью.";
   if (copy.Error) {

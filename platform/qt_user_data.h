@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <optional>
+#include <string>
+
 #include "message_box.h"
 #include "user_data.h"
 
@@ -32,6 +35,9 @@ class IniUserDataStore : public UserDataStore {
   QString path_;
   MessageBoxes* messages_;
   bool refusalTold_ = false;
+  // The file as this store last wrote it: QSettings reads its own file
+  // whole, so it is not looked at line by line again.
+  std::optional<std::string> written_;
 };
 
 }  // namespace ovalto

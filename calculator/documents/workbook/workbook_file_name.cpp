@@ -36,10 +36,7 @@ std::string WorkbookPath(const std::string& programFolder, DocumentKind kind, co
 }
 
 void RemoveLeftoverWorkbookTemporaries(const std::string& programFolder) {
-  for (const std::string& name : NamesIn(programFolder)) {
-    const std::optional<std::string> target = TemporaryFileTarget(name);
-    if (target && IsWorkbookFileName(*target)) RemoveLeftoverTemporary(programFolder + name);
-  }
+  RemoveLeftoverTemporaries(programFolder, IsWorkbookFileName);
 }
 
 }  // namespace ovalto

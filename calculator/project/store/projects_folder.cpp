@@ -1,8 +1,5 @@
 #include "store/projects_folder.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "damaged_copy.h"
 #include "files.h"
 #include "store/projects_file.h"
@@ -21,13 +18,9 @@ struct ProjectsFilePlace {
 ProjectsFilePlace PlaceOf(const WritePlace& file) { return {FolderOf(file.Path) + "/", NameOf(file.Path)}; }
 
 void RemoveTemporariesOf(const std::string& folder, const std::string& fileName) {
-  for (const std::string& name : NamesIn(folder)) {
-    const std::optional<std::string> target = TemporaryFileTarget(name);
-    if (target && (*target == fileName || *target == kTreeScratchFileName || IsDamagedCopyName(*target, fileName))) {
-      std::error_code ignored;
-      std::filesystem::remove(folder + name, ignored);
-    }
-  }
+  RemoveLeftoverTemporaries(folder, [&](const std::string& target) {
+    return target == fileName || target == kTreeScratchFileName || IsDamagedCopyName(target, fileName);
+  });
 }
 
 }  // namespace
