@@ -13,8 +13,6 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -120,20 +118,30 @@ FileContents ReadFileAt(const std::string& path) {
     if (errno == ENOENT || errno == ENOTDIR) return {};
     return {true, std::nullopt, SystemErrorText(errno)};
   }
-  // A folder opens as a stream that reads as empty.
+  // Only a regular file is read: a folder reads as nothing, a pipe would wait.
   if (!S_ISREG(info.st_mode)) {
     return {true, std::nullopt, S_ISDIR(info.st_mode) ? SystemErrorText(EISDIR) : "это не обычный файл"};
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
     if (errno != EACCES) return {true, std::nullopt, SystemErrorText(errno)};
     return {true, std::nullopt,
             "нет прав на чтение файла (владелец " + UserName(info.st_uid) + ", группа " + GroupName(info.st_gid) + ")"};
   }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return {true, std::nullopt, SystemErrorText(EIO)};
-  return {true, std::move(bytes).str(), {}};
+  std::string bytes;
+  char buffer[1 << 16];
+  ssize_t length;
+  while ((length = ::read(fd, buffer, sizeof buffer)) != 0) {
+    if (length < 0 && errno == EINTR) continue;
+    if (length < 0) {
+      const int error = errno;
+      ::close(fd);
+      return {true, std::nullopt, SystemErrorText(error)};
+    }
+    bytes.append(buffer, static_cast<size_t>(length));
+  }
+  ::close(fd);
+  return {true, std::move(bytes), {}};
 }
 
 bool WriteAll(int fd, const std::string& bytes) {
