@@ -8,6 +8,7 @@
 #include <new>
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include "files.h"
 #include "xlsx_output.h"
@@ -42,6 +43,21 @@ std::uint32_t Number(const std::string& bytes, size_t at, size_t width) {
 
 void SetNumber(std::string& bytes, size_t at, size_t width, std::uint32_t value) {
   for (size_t i = 0; i < width; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// What packed data inflate to; empty when they do not inflate whole.
+std::string Inflated(const std::string& packed) {
+  z_stream stream{};
+  if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return {};
+  std::string out(1 << 20, '\0');
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+  stream.avail_in = static_cast<uInt>(packed.size());
+  stream.next_out = reinterpret_cast<Bytef*>(out.data());
+  stream.avail_out = static_cast<uInt>(out.size());
+  const bool whole = inflate(&stream, Z_FINISH) == Z_STREAM_END;
+  out.resize(stream.total_out);
+  inflateEnd(&stream);
+  return whole ? out : std::string();
 }
 
 // A workbook as the documents write it, and where its directory lists each
@@ -108,10 +124,15 @@ TEST_F(XlsxPartsCheckTest, FindsAWorkbookCutOrDamagedAnywhere) {
     std::vector<size_t> places;
     for (size_t at = header + 14; at < header + 26; ++at) places.push_back(at);
     // The last byte's high bits pad the packed data out and hold nothing.
-    for (size_t at = data; at + 1 < data + Number(workbook_, entry + 20, 4); at += 3) places.push_back(at);
+    const size_t packedSize = Number(workbook_, entry + 20, 4);
+    for (size_t at = data; at + 1 < data + packedSize; at += 3) places.push_back(at);
     for (const size_t at : places) {
       std::string damaged = workbook_;
       damaged[at] ^= 0x20;
+      // Deflate may leave a bit unused that is not the last: a part that
+      // still unpacks to its own bytes is whole.
+      if (at >= data && Inflated(damaged.substr(data, packedSize)) == Inflated(workbook_.substr(data, packedSize)))
+        continue;
       EXPECT_FALSE(WorkbookPartsComplete(damaged)) << "a byte changed at " << at;
     }
   }
